@@ -1,0 +1,121 @@
+#include "engine/audio/clip.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "engine/audio/mixer.h"
+#include "engine/storage/loader.h"
+
+namespace engine {
+namespace {
+
+constexpr sf_count_t kMaxFrames = sf_count_t{kSampleRate} * 60 * 15;
+
+// Reads Ogg Vorbis from memory.
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : m_bytes(bytes) {
+    if (!bytes.starts_with("OggS")) return;
+    static SF_VIRTUAL_IO io{
+        [](void* self) { return static_cast<Reader*>(self)->Size(); },
+        [](sf_count_t offset, int whence, void* self) { return static_cast<Reader*>(self)->Seek(offset, whence); },
+        [](void* out, sf_count_t count, void* self) { return static_cast<Reader*>(self)->Read(out, count); },
+        nullptr,
+        [](void* self) { return static_cast<Reader*>(self)->m_position; },
+    };
+    static std::mutex opening;  // the library keeps its last opening error in a global
+    const std::scoped_lock lock(opening);
+    m_file.reset(sf_open_virtual(&io, SFM_READ, &info, this));
+  }
+
+  bool IsValid() const {
+    return m_file && info.frames > 0 && info.frames <= kMaxFrames && info.channels <= 2 && info.samplerate >= 8000 &&
+           info.samplerate <= 192000;
+  }
+
+  // What a damaged file does not give stays silent.
+  std::vector<std::int16_t> Stereo() {
+    constexpr sf_count_t kBlock = 4096;
+    std::vector<std::int16_t> stereo(static_cast<std::size_t>(info.frames) * 2);
+    float block[kBlock * 2];
+    std::size_t next = 0;
+    while (next < stereo.size()) {
+      const sf_count_t count = sf_readf_float(m_file.get(), block, kBlock);
+      if (count <= 0) break;
+      for (sf_count_t i = 0; i < count * 2 && next < stereo.size(); ++i) {
+        const float sample = block[info.channels == 2 ? i : i / 2];
+        stereo[next++] = static_cast<std::int16_t>(std::isnan(sample) ? 0 : std::clamp(sample, -1.0f, 1.0f) * 32767);
+      }
+    }
+    return stereo;
+  }
+
+  SF_INFO info{};
+
+ private:
+  sf_count_t Size() const { return static_cast<sf_count_t>(m_bytes.size()); }
+  sf_count_t Seek(sf_count_t offset, int whence) {
+    const sf_count_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? m_position : Size();
+    return m_position = std::clamp<sf_count_t>(from + offset, 0, Size());
+  }
+  sf_count_t Read(void* out, sf_count_t count) {
+    count = static_cast<sf_count_t>(m_bytes.copy(static_cast<char*>(out), count, m_position));
+    m_position += count;
+    return count;
+  }
+
+  std::string_view m_bytes;
+  sf_count_t m_position = 0;
+  std::unique_ptr<SNDFILE, decltype(&sf_close)> m_file{nullptr, sf_close};
+};
+
+}  // namespace
+
+struct Clip::Data {
+  std::shared_ptr<Loader::Job> job;
+  std::shared_ptr<const unsigned> buffer;
+};
+
+ClipRef Clip::FromBytes(std::string name, std::string bytes) {
+  auto clip = std::make_shared<Clip>();
+  {
+    const Reader header(bytes);
+    if (!header.IsValid()) return nullptr;
+    clip->frames = header.info.frames;
+    clip->rate = header.info.samplerate;
+  }
+  clip->name = std::move(name);
+  clip->m_data = std::make_shared<Data>();
+  const auto samples = std::make_shared<std::vector<std::int16_t>>();
+  const auto source = std::make_shared<std::string>(std::move(bytes));
+  clip->m_data->job = Loader::Start([=] { *samples = Reader(std::exchange(*source, {})).Stereo(); },
+                                    [samples, rate = clip->rate, weak = std::weak_ptr(clip->m_data)] {
+                                      const auto decoded = std::exchange(*samples, {});
+                                      if (const auto data = weak.lock())
+                                        data->buffer = Mixer::Get().NewBuffer(decoded, rate);
+                                    });
+  return clip;
+}
+
+ClipRef Clip::FromSamples(std::string name, const std::vector<std::int16_t>& stereo) {
+  auto clip = std::make_shared<Clip>();
+  clip->name = std::move(name);
+  clip->frames = static_cast<std::int64_t>(stereo.size() / 2);
+  clip->m_data = std::make_shared<Data>(Data{nullptr, Mixer::Get().NewBuffer(stereo, kSampleRate)});
+  return clip;
+}
+
+std::optional<std::vector<std::int16_t>> Clip::Decode(const std::string& bytes) {
+  Reader reader(bytes);
+  return reader.IsValid() ? std::optional(reader.Stereo()) : std::nullopt;
+}
+
+unsigned Clip::Buffer(bool wait) const {
+  if (wait && m_data->job) Loader::Finish(*m_data->job);
+  return m_data->buffer ? *m_data->buffer : 0;
+}
+
+}  // namespace engine

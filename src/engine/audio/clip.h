@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+inline constexpr int kSampleRate = 48000;
+
+class Clip;
+using ClipRef = std::shared_ptr<const Clip>;
+
+// A sound, decoded into memory in the background. Its length is known at once.
+class Clip {
+ public:
+  // None when the bytes are not Ogg Vorbis audio of a sensible length.
+  static ClipRef FromBytes(std::string name, std::string bytes);
+  // Left and right samples in turn, at 48 kHz.
+  static ClipRef FromSamples(std::string name, const std::vector<std::int16_t>& stereo);
+  static std::optional<std::vector<std::int16_t>> Decode(const std::string& bytes);
+
+  float Length() const { return static_cast<float>(static_cast<double>(frames) / rate); }  // seconds
+  // The mixer's buffer; 0 until it is decoded, unless told to wait.
+  unsigned Buffer(bool wait) const;
+
+  std::string name;
+  std::int64_t frames = 0;
+  int rate = kSampleRate;
+
+ private:
+  struct Data;
+  std::shared_ptr<Data> m_data;
+};
+
+}  // namespace engine

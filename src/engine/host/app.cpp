@@ -1,0 +1,96 @@
+#include "engine/host/app.h"
+
+#include "engine/anim/tween.h"
+#include "engine/audio/mixer.h"
+#include "engine/base/app_state.h"
+#include "engine/base/random.h"
+#include "engine/host/dispatcher.h"
+#include "engine/host/time.h"
+#include "engine/net/http.h"
+#include "engine/render/painter.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
+#include "engine/storage/loader.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/resources.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+namespace {
+
+constexpr double kFrameAfterLoad = 1.0 / 30;  // seconds; the rest of the time that a scene took to build is skipped
+
+void FinishWrites() {
+  DataFolder::FinishWrites();
+  Prefs::SaveChanges(true);
+  DataFolder::FinishWrites();
+}
+
+}  // namespace
+
+App::App(Platform platform, std::uint32_t seed) {
+  detail::EndAppState();  // whatever was touched while no app ran
+  Platform::Get() = std::move(platform);
+  Random::Seed(seed);
+  Resources::Open(Platform::Get().resourceFolder);
+  // Made now so that they end after everything that uses them.
+  Dispatcher::Main();
+  DataFolder::FinishWrites();
+  Mixer::Get();
+}
+
+App::~App() {
+  SceneTree::Get().Quit();
+  detail::DropEndedRoutines();
+  SceneTree::Get().FreeDestroyed();
+  FinishWrites();
+  detail::EndAppState();
+}
+
+void App::Update(double wallDelta) {
+  Clock& clock = AppState<Clock>();
+  if (m_paused) return clock.Skip(wallDelta);
+  if (m_builtScene && wallDelta > kFrameAfterLoad)
+    clock.Skip(std::exchange(wallDelta, kFrameAfterLoad) - kFrameAfterLoad);
+  clock.Advance(wallDelta, Mixer::Get().ReadPositions());
+
+  SceneTree& tree = SceneTree::Get();
+  InputQueue::Get().BeginFrame();
+  if (Platform::Get().isRealTime) Loader::FinishReady();
+  m_builtScene = detail::AdvanceSceneLoad();
+  tree.RunStarts();
+  Dispatcher::Main().RunPosted();
+  Http::Poll();
+  detail::RouteTouches();
+  tree.RunUpdates();
+  detail::ResumeRoutines(false);
+  detail::AdvanceTweens();
+  tree.RunStarts();
+  detail::ResumeRoutines(true);
+  Dispatcher::Main().RunPosted();
+  tree.RunStarts();
+
+  detail::DropEndedRoutines();
+  tree.FreeDestroyed();
+  Mixer::Get().Commit();
+  Prefs::SaveChanges();
+}
+
+const DrawList& App::Paint() {
+  PaintScene(m_drawList);
+  return m_drawList;
+}
+
+void App::SetPaused(bool paused) {
+  if (std::exchange(m_paused, paused) == paused) return;
+  Mixer::Get().SetFrozen(true);
+  Mixer::Get().ReadPositions();
+  InputQueue::Get().CancelAll();
+  SceneTree::Get().NotifyPause(paused);
+  Mixer::Get().Commit();
+  Mixer::Get().SetFrozen(paused);
+  if (paused) FinishWrites();
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/math.h"
+#include "engine/base/signal.h"
+
+namespace engine {
+
+struct WindowOptions {
+  std::string title;
+  std::string icon;  // a PNG among the resources
+  std::optional<Int2> size;
+  std::string dataFolder;
+  std::string resourceFolder;
+  std::string startAddress;
+  Action afterFrame;  // optional; runs once a frame is on the screen
+};
+
+// Opens the window, calls `start` in the new app, and runs it until it is closed. Throws when it cannot start.
+void RunInWindow(const WindowOptions& options, const Action& start);
+
+// "540x960"; none for anything else, or for a size that no screen has.
+std::optional<Int2> ParseSize(const std::string& text);
+// The folder that holds the running program.
+std::string ProgramFolder();
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/signal.h"
+
+namespace engine {
+
+enum class HttpState {
+  Finished,  // an answer arrived whole, whatever its status
+  Error,     // no connection, a bad address or certificate, a body cut short or too large
+  ConnectionTimedOut,
+  TimedOut,
+  Aborted,
+};
+
+struct HttpResponse {
+  HttpState state = HttpState::Error;
+  int status = 0;
+  std::string body;
+
+  bool IsSuccess() const { return state == HttpState::Finished && status >= 200 && status < 300; }
+};
+
+// A GET of an http or https address. Both callbacks run on the main thread, in a later frame.
+struct HttpRequest {
+  std::string url;
+  std::function<void(const HttpResponse&)> done;                              // exactly once
+  std::function<void(std::int64_t received, std::int64_t total)> progress{};  // total is 0 when unknown
+  float connectTimeout = 20;                                                  // seconds
+  float stallTimeout = 30;                                                    // seconds without a byte
+  std::size_t maxBytes = 64 << 20;
+};
+
+namespace Http {
+
+// The transfer is dropped, without any callback, when `owner` dies. Gives the id for Abort.
+int Get(const Owner& owner, HttpRequest request);
+// The request ends as Aborted. Does nothing once it has ended.
+void Abort(int id);
+int PendingCount();
+// Called once a frame by the app.
+void Poll();
+
+}  // namespace Http
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/render/gpu.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace engine {
+
+struct Texture {
+  ~Texture() {
+    if (!renderer.expired()) SDL_DestroyTexture(handle);
+  }
+  std::weak_ptr<SDL_Renderer> renderer;
+  SDL_Texture* handle = nullptr;
+};
+
+namespace {
+
+Gpu* g_gpu = nullptr;
+
+// Repeats the edge pixels once all round, so that filtering never reaches a neighbour in the atlas.
+Bitmap Padded(const Bitmap& bitmap) {
+  Bitmap padded(bitmap.size + 2);
+  for (int y = 0; y < padded.size.y; ++y) {
+    const int sourceY = std::clamp(y - 1, 0, bitmap.size.y - 1);
+    std::copy_n(bitmap.At(0, sourceY), 4, padded.At(0, y));
+    std::copy_n(bitmap.At(0, sourceY), bitmap.size.x * 4, padded.At(1, y));
+    std::copy_n(bitmap.At(bitmap.size.x - 1, sourceY), 4, padded.At(padded.size.x - 1, y));
+  }
+  return padded;
+}
+
+Uint8 Byte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
+
+}  // namespace
+
+Gpu* Gpu::Get() { return g_gpu; }
+
+Gpu::Gpu(SDL_Window* window, Int2 frameSize)
+    : m_frameSize(frameSize),
+      m_pixelScale(std::min(frameSize.x / kDesignSize.x, frameSize.y / kDesignSize.y)),
+      m_pageSize(m_pixelScale > 0.6f ? 2048 : 1024) {
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
+  m_renderer.reset(renderer, SDL_DestroyRenderer);
+  SDL_RenderSetLogicalSize(renderer, frameSize.x, frameSize.y);
+  g_gpu = this;
+}
+
+Gpu::~Gpu() { g_gpu = nullptr; }
+
+bool Gpu::FitsAtlas(Vec2 size) const {
+  const auto page = static_cast<float>(m_pageSize);
+  return std::max(size.x, size.y) < page * 0.6f && size.x * size.y < page * page / 12;
+}
+
+std::shared_ptr<Texture> Gpu::NewTexture(Int2 size) {
+  auto texture = std::make_shared<Texture>();
+  texture->renderer = m_renderer;
+  texture->handle =
+      SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+  return texture;
+}
+
+Gpu::Shelf& Gpu::FindShelf(Int2 size) {
+  for (Shelf& shelf : m_shelves) {
+    const bool suits = size.y <= shelf.height && size.y * 3 / 2 + 8 >= shelf.height;
+    if (suits && shelf.next.x + size.x <= m_pageSize) return shelf;
+  }
+  const int height = (size.y + 7) / 8 * 8;
+  const int top = m_shelves.empty() ? m_pageSize : m_shelves.back().next.y + m_shelves.back().height;
+  if (top + height > m_pageSize) return m_shelves.emplace_back(Shelf{NewTexture(Int2(m_pageSize)), {0, 0}, height});
+  return m_shelves.emplace_back(Shelf{m_shelves.back().page, {0, top}, height});
+}
+
+TextureRegion Gpu::Upload(const Bitmap& bitmap, bool intoAtlas) {
+  const auto width = static_cast<float>(bitmap.size.x);
+  if (!intoAtlas) {
+    TextureRegion region{NewTexture(bitmap.size), Vec2(0), Vec2(1), width, bitmap.IsOpaque()};
+    SDL_UpdateTexture(region.texture->handle, nullptr, bitmap.rgba.data(), bitmap.size.x * 4);
+    return region;
+  }
+  const Bitmap padded = Padded(bitmap);
+  Shelf& shelf = FindShelf(padded.size);
+  const SDL_Rect place{shelf.next.x, shelf.next.y, padded.size.x, padded.size.y};
+  shelf.next.x += padded.size.x;
+  SDL_UpdateTexture(shelf.page->handle, &place, padded.rgba.data(), padded.size.x * 4);
+  const auto page = static_cast<float>(m_pageSize);
+  return {shelf.page, Vec2(place.x + 1, place.y + 1) / page, Vec2(bitmap.size) / page, width, false};
+}
+
+const TextureRegion& Gpu::White() {
+  if (!m_white.texture) {
+    Bitmap white({2, 2});
+    std::ranges::fill(white.rgba, 255);
+    m_white = Upload(white, true);
+  }
+  return m_white;
+}
+
+void Gpu::Draw(const DrawList& list) {
+  static const SDL_BlendMode kPremultiplied =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  SDL_Renderer* renderer = m_renderer.get();
+  SDL_SetRenderDrawColor(renderer, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
+  SDL_RenderClear(renderer);
+  for (std::size_t i = 0; i < list.batches.size(); ++i) {
+    const DrawList::Batch& batch = list.batches[i];
+    const bool isLast = i + 1 == list.batches.size();
+    const int vertexEnd = isLast ? static_cast<int>(list.vertices.size()) : list.batches[i + 1].firstVertex;
+    const int indexEnd = isLast ? static_cast<int>(list.indices.size()) : list.batches[i + 1].firstIndex;
+    const DrawList::Vertex& first = list.vertices[batch.firstVertex];
+    constexpr int kStride = sizeof(DrawList::Vertex);
+    SDL_SetTextureBlendMode(batch.texture->handle, batch.blends ? kPremultiplied : SDL_BLENDMODE_NONE);
+    SDL_RenderGeometryRaw(renderer, batch.texture->handle, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(first.color), kStride, &first.uv.x, kStride,
+                          vertexEnd - batch.firstVertex, &list.indices[batch.firstIndex], indexEnd - batch.firstIndex,
+                          sizeof(int));
+  }
+}
+
+void Gpu::Present(bool verticalSync) {
+  if (verticalSync != m_verticalSync) SDL_RenderSetVSync(m_renderer.get(), m_verticalSync = verticalSync);
+  SDL_RenderPresent(m_renderer.get());
+}
+
+Bitmap Gpu::ReadFrame() {
+  Bitmap frame(m_frameSize);
+  const SDL_Rect whole{0, 0, m_frameSize.x, m_frameSize.y};
+  SDL_RenderReadPixels(m_renderer.get(), &whole, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(), m_frameSize.x * 4);
+  for (std::size_t i = 3; i < frame.rgba.size(); i += 4) frame.rgba[i] = 255;
+  return frame;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/bitmap.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+struct Texture;
+
+// Where a picture lies on the GPU. Small ones share atlas pages, so that they are drawn in one batch.
+struct TextureRegion {
+  std::shared_ptr<Texture> texture;
+  Vec2 topLeft{0}, extent{0};  // texture coordinates
+  float width = 0;             // pixels
+  bool isOpaque = false;
+};
+
+// One frame's triangles, back to front.
+struct DrawList {
+  struct Vertex {
+    Vec2 position;  // pixels from the top left
+    std::uint8_t color[4];
+    Vec2 uv;
+  };
+  struct Batch {
+    const Texture* texture;
+    bool blends;
+    int firstVertex, firstIndex;
+  };
+  Color background;
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;  // counted from their batch's first vertex
+  std::vector<Batch> batches;
+};
+
+class Gpu {
+ public:
+  // None when the app does not draw; pictures are then never decoded.
+  static Gpu* Get();
+
+  // Throws when the window cannot be drawn on. A frame is `frameSize` pixels, letterboxed into the window.
+  Gpu(SDL_Window* window, Int2 frameSize);
+  ~Gpu();
+
+  // Screen pixels per design pixel.
+  float PixelScale() const { return m_pixelScale; }
+  // Whether a bitmap of that size goes into the atlas, where it stays for the life of the app.
+  bool FitsAtlas(Vec2 size) const;
+  // Takes premultiplied pixels.
+  TextureRegion Upload(const Bitmap& bitmap, bool intoAtlas);
+  const TextureRegion& White();
+
+  void Draw(const DrawList& list);
+  void Present(bool verticalSync);
+  Bitmap ReadFrame();
+
+ private:
+  std::shared_ptr<Texture> NewTexture(Int2 size);
+
+  std::shared_ptr<SDL_Renderer> m_renderer;
+  Int2 m_frameSize;
+  float m_pixelScale;
+  int m_pageSize;
+  bool m_verticalSync = false;
+  TextureRegion m_white;
+
+  struct Shelf {
+    std::shared_ptr<Texture> page;
+    Int2 next;
+    int height;
+  };
+  Shelf& FindShelf(Int2 size);
+  std::vector<Shelf> m_shelves;
+};
+
+}  // namespace engine

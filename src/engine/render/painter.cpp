@@ -1,0 +1,163 @@
+#include "engine/render/painter.h"
+
+#include "engine/host/platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/layer.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+// Convex. A rectangle gains at most one corner with each of its ten possible cuts.
+struct Painter::Polygon {
+  struct Corner {
+    Vec2 position, uv;
+  };
+
+  Polygon Kept(const Cut& cut) const {
+    const auto side = [&](const Corner& corner) {
+      const Vec2 offset = corner.position - cut.point;
+      return offset.x * cut.normal.x + offset.y * cut.normal.y;
+    };
+    Polygon kept;
+    for (std::size_t i = 0; i < count && kept.count + 2 <= corners.size(); ++i) {
+      const Corner &a = corners[i], &b = corners[(i + 1) % count];
+      const float sideA = side(a), sideB = side(b);
+      if (sideA >= 0) kept.corners[kept.count++] = a;
+      if ((sideA >= 0) != (sideB >= 0)) {
+        const float t = sideA / (sideA - sideB);
+        kept.corners[kept.count++] = {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t)};
+      }
+    }
+    return kept;
+  }
+
+  std::array<Corner, 16> corners;
+  std::size_t count = 0;
+};
+
+namespace {
+
+constexpr Rect kWhole{{0, 0}, {1, 1}};
+
+std::array<Painter::Cut, 4> InwardEdges(const Rect& rect) {
+  return {{{rect.min, {1, 0}}, {rect.max, {-1, 0}}, {rect.min, {0, 1}}, {rect.max, {0, -1}}}};
+}
+
+}  // namespace
+
+float Painter::ScreenScale() const {
+  return std::max(Length(toWorld.x), Length(toWorld.y)) * m_screenSize.y / m_view.Size().y;
+}
+
+void Painter::Draw(const Sprite& sprite, const Rect& local, Color color) {
+  const Vec2 stretch = local.Size() / sprite.shape.size;
+  const float screenWidth = sprite.shape.size.x * std::max(stretch.x, stretch.y) * ScreenScale();
+  if (const TextureRegion* region = sprite.Region(screenWidth)) Draw(*region, local, kWhole, color);
+}
+
+void Painter::DrawPlain(const Rect& local) { Draw(Gpu::Get()->White(), local, kWhole, kWhite); }
+
+void Painter::DrawSliced(const Sprite& sprite, const Rect& local) {
+  if (local.Size().x <= 0 || local.Size().y <= 0) return;
+  if (!sprite.IsSliced()) return Draw(sprite, local);
+  const Sprite::Shape& shape = sprite.shape;
+  // Borders that do not fit shrink together, so that corners stay round.
+  const Vec2 room = local.Size() / (shape.borderMin + shape.borderMax + 1e-6f);
+  const float scale = std::min({unit, room.x, room.y});
+  const TextureRegion* region = sprite.Region(shape.size.x * scale * ScreenScale());
+  if (!region) return;
+  const std::array places{local.min, local.min + shape.borderMin * scale, local.max - shape.borderMax * scale,
+                          local.max};
+  const std::array parts{Vec2(0), shape.borderMin / shape.size, 1.0f - shape.borderMax / shape.size, Vec2(1)};
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const Rect place{{places[x].x, places[y].y}, {places[x + 1].x, places[y + 1].y}};
+      if (place.Size().x <= 0 || place.Size().y <= 0) continue;
+      Draw(*region, place, {{parts[x].x, parts[y].y}, {parts[x + 1].x, parts[y + 1].y}}, kWhite);
+    }
+  }
+}
+
+void Painter::Draw(const TextureRegion& region, const Rect& local, const Rect& part, Color color) {
+  color = color * tint;
+  const Rect bounds = toWorld(local);
+  if (color.a <= 0.002f || !bounds.Overlaps(inside.value_or(m_view))) return;
+
+  Polygon polygon;
+  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    const Vec2 place(corner.x == 0 ? local.min.x : local.max.x, corner.y == 0 ? local.min.y : local.max.y);
+    const Vec2 uv = part.At(corner);
+    polygon.corners[polygon.count++] = {place, region.topLeft + region.extent * Vec2(uv.x, 1 - uv.y)};
+  }
+  for (const auto& cut : cuts) {
+    if (cut) polygon = polygon.Kept(*cut);
+  }
+  for (std::size_t i = 0; i < polygon.count; ++i) polygon.corners[i].position = toWorld(polygon.corners[i].position);
+  if (inside && !(inside->Contains(bounds.min) && inside->Contains(bounds.max))) {
+    for (const Cut& edge : InwardEdges(*inside)) polygon = polygon.Kept(edge);
+  }
+  if (!outside || !outside->Overlaps(bounds)) return Emit(polygon, region, color);
+  for (const Cut& edge : InwardEdges(*outside)) {
+    Emit(polygon.Kept({edge.point, -edge.normal}), region, color);
+    polygon = polygon.Kept(edge);
+  }
+}
+
+void Painter::Emit(const Polygon& polygon, const TextureRegion& region, Color color) {
+  if (polygon.count < 3) return;
+  const int vertexCount = static_cast<int>(m_list.vertices.size());
+  const bool blends = !region.isOpaque || color.a < 1 || glow;
+  auto& batches = m_list.batches;
+  if (batches.empty() || batches.back().texture != region.texture.get() || batches.back().blends != blends) {
+    batches.push_back({region.texture.get(), blends, vertexCount, static_cast<int>(m_list.indices.size())});
+  }
+  const auto byte = [alpha = Clamp01(color.a)](float c) {
+    return static_cast<std::uint8_t>(Clamp01(c) * alpha * 255 + 0.5f);
+  };
+  DrawList::Vertex vertex{{}, {byte(color.r), byte(color.g), byte(color.b), byte(glow ? 0 : 1)}, {}};
+  const Vec2 topLeft(m_view.min.x, m_view.max.y), pixelsPerUnit = Vec2(1, -1) * m_screenSize / m_view.Size();
+  for (std::size_t i = 0; i < polygon.count; ++i) {
+    const Polygon::Corner& corner = polygon.corners[i];
+    vertex.position = (corner.position - topLeft) * pixelsPerUnit;
+    vertex.uv = {Clamp01(corner.uv.x), Clamp01(corner.uv.y)};
+    m_list.vertices.push_back(vertex);
+  }
+  const int first = vertexCount - batches.back().firstVertex;
+  for (int i = 2; i < static_cast<int>(polygon.count); ++i) {
+    m_list.indices.insert(m_list.indices.end(), {first, first + i - 1, first + i});
+  }
+}
+
+void PaintScene(DrawList& list) {
+  struct Item {
+    const Renderer* renderer;
+    Layer layer;
+  };
+  std::vector<Item> items;
+  std::vector<std::pair<std::tuple<int, float>, std::size_t>> order;
+  VisitLayers([&](const Component& component, const Layer& layer) {
+    const Renderer* renderer = component.AsRenderer();
+    if (!renderer || layer.alpha * renderer->color.a <= 0) return;
+    order.emplace_back(layer.Order(renderer->sortingOrder), items.size());
+    items.push_back({renderer, layer});
+  });
+  std::ranges::sort(order);
+
+  list.background = Camera::Main().background;
+  list.vertices.clear();
+  list.indices.clear();
+  list.batches.clear();
+  const Rect view = Camera::Main().View();
+  for (const auto& [key, index] : order) {
+    const auto& [renderer, layer] = items[index];
+    Painter painter(list, view, Screen::Size());
+    painter.toWorld = layer.toWorld;
+    painter.unit = layer.inCanvas ? 1 : 1 / kPixelsPerUnit;
+    painter.tint = renderer->color.WithAlpha(renderer->color.a * layer.alpha);
+    painter.inside = layer.clip;
+    if (renderer->hiddenBy && renderer->hiddenBy->IsActive()) painter.outside = renderer->hiddenBy->WorldRect();
+    renderer->Draw(painter);
+  }
+}
+
+}  // namespace engine

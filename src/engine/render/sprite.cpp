@@ -1,0 +1,66 @@
+#include "engine/render/sprite.h"
+
+#include "engine/render/gpu.h"
+#include "engine/storage/files.h"
+#include "engine/storage/loader.h"
+
+namespace engine {
+
+// Each level is half the size of the one before, so that a picture drawn small keeps clean edges.
+struct Sprite::Levels {
+  std::shared_ptr<Loader::Job> job;
+  std::vector<TextureRegion> regions;
+};
+
+SpriteRef Sprite::FromFile(std::string name, const std::string& file, const Shape& shape) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = std::move(name);
+  sprite->shape = shape;
+  const Gpu* gpu = Gpu::Get();
+  if (!gpu) return sprite;
+
+  const float factor = std::min(1.0f, gpu->PixelScale());
+  const bool inAtlas = sprite->m_inAtlas = gpu->FitsAtlas(shape.size * shape.density * factor);
+  const int levelCount = !inAtlas ? 1 : shape.density > 1 ? 3 : 2;
+  const auto bitmaps = std::make_shared<std::vector<Bitmap>>();
+  const auto decode = [=] {
+    std::optional<Bitmap> bitmap = Bitmap::Decode(Files::Read(file).value_or(""));
+    if (!bitmap) return;
+    bitmap->Premultiply();
+    bitmaps->push_back(bitmap->Reduced(factor));
+    for (int i = 1; i < levelCount; ++i) bitmaps->push_back(bitmaps->back().Reduced(0.5f));
+  };
+  sprite->m_levels = std::make_shared<Levels>();
+  const auto upload = [=, weak = std::weak_ptr(sprite->m_levels)] {
+    const auto levels = weak.lock();
+    for (const Bitmap& bitmap : std::exchange(*bitmaps, {})) {
+      if (levels) levels->regions.push_back(Gpu::Get()->Upload(bitmap, inAtlas));
+    }
+  };
+  sprite->m_levels->job = Loader::Start(decode, upload);
+  return sprite;
+}
+
+SpriteRef Sprite::FromBitmap(std::string name, const Bitmap& bitmap, Vec2 pivot, float pixelsPerUnit) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = std::move(name);
+  sprite->shape = {.size = Vec2(bitmap.size) * kPixelsPerUnit / pixelsPerUnit, .pivot = pivot};
+  if (Gpu* gpu = Gpu::Get(); gpu && !bitmap.rgba.empty()) {
+    Bitmap premultiplied = bitmap;
+    premultiplied.Premultiply();
+    sprite->m_levels = std::make_shared<Levels>(Levels{nullptr, {gpu->Upload(premultiplied, false)}});
+  }
+  return sprite;
+}
+
+const TextureRegion* Sprite::Region(float screenWidth) const {
+  if (!m_levels) return nullptr;
+  if (m_levels->job) Loader::Finish(*std::exchange(m_levels->job, nullptr));
+  const TextureRegion* best = nullptr;
+  for (const TextureRegion& region : m_levels->regions) {
+    if (!best || region.width >= screenWidth * 0.95f) best = &region;
+  }
+  return best;
+}
+
+}  // namespace engine

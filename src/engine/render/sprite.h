@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+struct Bitmap;
+struct TextureRegion;
+class Sprite;
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+// A picture with a size in design pixels.
+class Sprite {
+ public:
+  struct Shape {
+    Vec2 size{0};
+    Vec2 pivot{0.5f};                 // fraction of the size, from the bottom left
+    Vec2 borderMin{0}, borderMax{0};  // left and bottom, right and top: these margins keep their size when sliced
+    float density = 1;                // pixels of the file per design pixel
+  };
+
+  // Decoded in the background and reduced to what the screen can show.
+  static SpriteRef FromFile(std::string name, const std::string& file, const Shape& shape);
+  static SpriteRef FromBitmap(std::string name, const Bitmap& bitmap, Vec2 pivot, float pixelsPerUnit);
+
+  Rect PixelRect() const { return {-shape.size * shape.pivot, shape.size * (1.0f - shape.pivot)}; }
+  Vec2 WorldSize() const { return shape.size / kPixelsPerUnit; }
+  bool IsSliced() const { return shape.borderMin + shape.borderMax != Vec2(0); }
+  bool IsInAtlas() const { return m_inAtlas; }
+  // The version best suited to being drawn `screenWidth` pixels wide. Waits for the decoder if it has to.
+  const TextureRegion* Region(float screenWidth) const;
+
+  std::string name;
+  Shape shape;
+
+ private:
+  struct Levels;
+  std::shared_ptr<Levels> m_levels;
+  bool m_inAtlas = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/base/app_state.h"
+#include "engine/host/platform.h"
+#include "engine/host/worker.h"
+#include "engine/storage/loader.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kMaxFileSize = 256 << 20;
+constexpr const char* kOutside = "the path leads outside the data folder";
+
+struct Descriptor {
+  Descriptor(const fs::path& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  ~Descriptor() {
+    if (number >= 0) close(number);
+  }
+  const int number;
+};
+
+bool WriteAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+struct Writer {
+  std::future<void> last;
+  Worker worker;
+};
+
+}  // namespace
+
+std::optional<std::string> Files::Read(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (error || size > kMaxFileSize) return std::nullopt;
+  const Descriptor file(path, O_RDONLY);
+  std::string bytes(size, '\0');
+  if (file.number < 0 || read(file.number, bytes.data(), size) != static_cast<ssize_t>(size)) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::string> Files::Write(const std::string& path, std::string_view bytes,
+                                        const std::function<bool(WriteStep)>& proceed) {
+  using enum WriteStep;
+  const auto may = [&](WriteStep step) {
+    if (!proceed || proceed(step)) return true;
+    errno = EIO;
+    return false;
+  };
+  std::error_code ignored;
+  const fs::path folder = fs::absolute(path, ignored).parent_path();
+  fs::create_directories(folder, ignored);
+  const std::string temporary = path + ".tmp";
+  if (may(Create)) {
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    if (file.number >= 0 && may(WriteStep::Write) && WriteAll(file.number, bytes) && may(Sync) &&
+        fsync(file.number) == 0 && may(Rename) && rename(temporary.c_str(), path.c_str()) == 0) {
+      // The new file is in place whether or not this works.
+      if (may(SyncFolder)) fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).number);
+      return std::nullopt;
+    }
+  }
+  const std::string reason = std::generic_category().message(errno);
+  unlink(temporary.c_str());
+  return reason;
+}
+
+bool Files::Exists(const std::string& path) {
+  std::error_code ignored;
+  return fs::exists(path, ignored);
+}
+
+void Files::Remove(const std::string& path) { unlink(path.c_str()); }
+
+bool Files::StaysInside(std::string_view relativePath) {
+  if (relativePath.empty() || relativePath.find_first_of(std::string_view("\0\\", 2)) != std::string_view::npos)
+    return false;
+  const fs::path path(relativePath);
+  return path.is_relative() && std::ranges::count(path, "..") == 0;
+}
+
+namespace DataFolder {
+
+const std::string& Path() { return Platform::Get().dataFolder; }
+
+std::optional<std::string> PathOf(std::string_view name) {
+  return Files::StaysInside(name) ? std::optional(Path() + "/" + std::string(name)) : std::nullopt;
+}
+
+std::optional<std::string> NameOf(std::string_view fullPath) {
+  if (!fullPath.starts_with(Path() + "/")) return std::nullopt;
+  const std::string name(fullPath.substr(Path().size() + 1));
+  return Files::StaysInside(name) ? std::optional(name) : std::nullopt;
+}
+
+std::optional<std::string> Read(std::string_view name) {
+  FinishWrites();
+  Loader::CountLoad(name);
+  const auto path = PathOf(name);
+  return path ? Files::Read(*path) : std::nullopt;
+}
+
+std::optional<std::string> Write(std::string_view name, std::string_view bytes) {
+  FinishWrites();
+  const auto path = PathOf(name);
+  return path ? Files::Write(*path, bytes) : kOutside;
+}
+
+void RunInBackground(std::function<void()> work) {
+  Writer& writer = AppState<Writer>();
+  writer.last = writer.worker.Run(std::move(work));
+}
+
+void FinishWrites() {
+  if (const auto& last = AppState<Writer>().last; last.valid()) last.wait();
+}
+
+bool Exists(std::string_view name) {
+  FinishWrites();
+  const auto path = PathOf(name);
+  return path && Files::Exists(*path);
+}
+
+void Remove(std::string_view name) {
+  FinishWrites();
+  if (const auto path = PathOf(name)) Files::Remove(*path);
+}
+
+bool SetAside(std::string_view name) {
+  if (!Exists(name)) return false;
+  const std::string path = *PathOf(name);
+  std::string aside = path + ".unreadable";
+  for (int i = 2; Files::Exists(aside); ++i) aside = path + ".unreadable" + std::to_string(i);
+  return rename(path.c_str(), aside.c_str()) == 0;
+}
+
+}  // namespace DataFolder
+}  // namespace engine

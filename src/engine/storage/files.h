@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Files by their full path. Usable on any thread.
+namespace Files {
+
+enum class WriteStep { Create, Write, Sync, Rename, SyncFolder };
+
+std::optional<std::string> Read(const std::string& path);
+// Makes the folders on the way. At any instant the disk holds the old file or the whole new one. Gives the reason of
+// a failure, or none. `proceed` is asked before each step, so that tests can break one.
+[[nodiscard]] std::optional<std::string> Write(const std::string& path, std::string_view bytes,
+                                               const std::function<bool(WriteStep)>& proceed = nullptr);
+bool Exists(const std::string& path);
+void Remove(const std::string& path);
+// True for a relative path that cannot lead out of the folder it is joined to.
+bool StaysInside(std::string_view relativePath);
+
+}  // namespace Files
+
+// The player's files, by paths relative to the data folder. A path that leads outside it names no file and cannot be
+// written. Main thread only; every operation sees the writes that came before it.
+namespace DataFolder {
+
+const std::string& Path();
+std::optional<std::string> PathOf(std::string_view name);
+// The reverse of PathOf; none for a path outside the folder.
+std::optional<std::string> NameOf(std::string_view fullPath);
+std::optional<std::string> Read(std::string_view name);
+[[nodiscard]] std::optional<std::string> Write(std::string_view name, std::string_view bytes);  // as Files::Write
+// Runs disk work off the main thread, in order, and before the app ends.
+void RunInBackground(std::function<void()> work);
+void FinishWrites();
+bool Exists(std::string_view name);
+void Remove(std::string_view name);
+// Renames a file that cannot be read to "<name>.unreadable", numbered when that is taken.
+bool SetAside(std::string_view name);
+
+}  // namespace DataFolder
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/storage/loader.h"
+
+#include "engine/base/app_state.h"
+#include "engine/host/worker.h"
+
+namespace engine::Loader {
+
+struct Job {
+  std::future<void> work;
+  Action finish;
+};
+
+namespace {
+
+struct State {
+  std::vector<std::shared_ptr<Job>> pending;
+  Signal<std::string_view> loaded;
+  Worker worker{static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u))};
+};
+
+void FinishPending(bool wait) {
+  std::erase_if(AppState<State>().pending, [wait](const std::shared_ptr<Job>& job) {
+    if (wait || job->work.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Finish(*job);
+    return !job->finish;
+  });
+}
+
+}  // namespace
+
+std::shared_ptr<Job> Start(Action work, Action finish) {
+  State& state = AppState<State>();
+  return state.pending.emplace_back(std::make_shared<Job>(Job{state.worker.Run(std::move(work)), std::move(finish)}));
+}
+
+void Finish(Job& job) {
+  if (!job.finish) return;
+  job.work.wait();
+  std::exchange(job.finish, nullptr)();
+}
+
+void FinishReady() { FinishPending(false); }
+void FinishAll() { FinishPending(true); }
+int PendingCount() { return static_cast<int>(AppState<State>().pending.size()); }
+Signal<std::string_view>& Loaded() { return AppState<State>().loaded; }
+
+}  // namespace engine::Loader

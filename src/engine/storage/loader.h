@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/signal.h"
+
+// Reads and decodes in the background.
+namespace engine::Loader {
+
+struct Job;
+
+// `work` runs on another thread, and then `finish` on the main one.
+std::shared_ptr<Job> Start(Action work, Action finish);
+void Finish(Job& job);  // waits for it
+void FinishReady();
+void FinishAll();
+int PendingCount();
+
+// Tells of everything that is read, decoded or uploaded at the main thread's request.
+Signal<std::string_view>& Loaded();
+inline void CountLoad(std::string_view what) { Loaded()(what); }
+
+}  // namespace engine::Loader

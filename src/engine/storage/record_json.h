@@ -1,0 +1,130 @@
+#pragma once
+
+// Slow to compile: include it in source files only.
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/anim/ease.h"
+#include "engine/base/log.h"
+#include "engine/render/sprite.h"
+#include "engine/storage/record.h"
+#include "engine/storage/resources.h"
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+// Never throws: a text that does not parse gives a value that is of no type.
+Json ParseJson(std::string_view text);
+std::string DumpJson(const Json& json);
+
+// Each gives false, and leaves the value as it was, for JSON of the wrong type or a number out of range.
+bool ReadValue(const Json& json, bool& value);
+bool ReadValue(const Json& json, int& value);
+bool ReadValue(const Json& json, std::int64_t& value);
+bool ReadValue(const Json& json, float& value);
+bool ReadValue(const Json& json, double& value);
+bool ReadValue(const Json& json, std::string& value);
+bool ReadValue(const Json& json, Vec2& value);       // [x, y]
+bool ReadValue(const Json& json, Vec3& value);       // [x, y, z]
+bool ReadValue(const Json& json, Int2& value);       // [x, y]
+bool ReadValue(const Json& json, Color& value);      // "#RRGGBB"
+bool ReadValue(const Json& json, Ease& value);       // its name
+bool ReadValue(const Json& json, SpriteRef& value);  // its resource path
+
+template <class T>
+inline constexpr bool kIsList = false;
+template <class T>
+inline constexpr bool kIsList<std::vector<T>> = true;
+template <class T>
+inline constexpr bool kIsMap = false;
+template <class T>
+inline constexpr bool kIsMap<std::map<std::string, T>> = true;
+template <class T>
+inline constexpr bool kIsShared = false;
+template <class T>
+inline constexpr bool kIsShared<std::shared_ptr<T>> = true;
+
+// Enumerations are integers. A record keeps the fields whose keys are missing or null, and ignores unknown keys.
+template <class T>
+bool ReadValue(const Json& json, T& value) {
+  T read{};
+  bool ok = true;
+  if constexpr (std::is_enum_v<T>) {
+    int number = 0;
+    ok = ReadValue(json, number);
+    read = static_cast<T>(number);
+  } else if constexpr (kIsList<T>) {
+    if (!json.is_array()) return false;
+    for (const Json& item : json) ok = ok && ReadValue(item, read.emplace_back());
+  } else if constexpr (kIsMap<T>) {
+    if (!json.is_object()) return false;
+    for (const auto& [key, item] : json.items()) ok = ok && ReadValue(item, read[key]);
+  } else if constexpr (kIsShared<T>) {
+    const auto target = std::make_shared<std::remove_const_t<typename T::element_type>>();
+    ok = ReadValue(json, *target);
+    read = target;
+  } else {
+    if (!json.is_object()) return false;
+    read = value;
+    read.VisitFields([&](std::string_view name, auto& field) {
+      const auto item = json.find(name);
+      if (item != json.end() && !item->is_null()) ok = ok && ReadValue(*item, field);
+    });
+  }
+  if (ok) value = std::move(read);
+  return ok;
+}
+
+// The double that is written with the fewest digits and still reads back as `value`.
+double ShortestDouble(float value);
+
+template <class T>
+Json WriteValue(const T& value) {
+  if constexpr (std::is_enum_v<T>) {
+    return static_cast<int>(value);
+  } else if constexpr (std::is_same_v<T, float>) {
+    return ShortestDouble(value);
+  } else if constexpr (kIsList<T>) {
+    Json list = Json::array();
+    for (const auto& item : value) list.push_back(WriteValue(item));
+    return list;
+  } else if constexpr (kIsMap<T>) {
+    Json object = Json::object();
+    for (const auto& [key, item] : value) object[key] = WriteValue(item);
+    return object;
+  } else if constexpr (kIsShared<T>) {
+    return value ? WriteValue(*value) : Json();
+  } else if constexpr (Record<T>) {
+    Json object = Json::object();
+    value.VisitFields([&](std::string_view name, const auto& field) { object[std::string(name)] = WriteValue(field); });
+    return object;
+  } else {
+    return value;
+  }
+}
+
+template <class T>
+std::string ToJson(const T& record) {
+  return DumpJson(WriteValue(record));
+}
+
+// None when the text does not parse or any value in it is of the wrong type.
+template <class T>
+std::optional<T> FromJson(std::string_view text) {
+  T record{};
+  return ReadValue(ParseJson(text), record) ? std::optional(std::move(record)) : std::nullopt;
+}
+
+// A record among the built-in resources; none when it is missing, and with a logged error when it is wrong.
+template <class T>
+std::optional<T> LoadAsset(const std::string& path) {
+  const auto text = Resources::Text(path);
+  std::optional<T> asset = text ? FromJson<T>(*text) : std::nullopt;
+  if (text && !asset) Log::Error("cannot read the asset " + path);
+  return asset;
+}
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include "engine/storage/resources.h"
+
+#include "engine/anim/rig.h"
+#include "engine/audio/clip.h"
+#include "engine/base/app_state.h"
+#include "engine/base/log.h"
+#include "engine/storage/files.h"
+#include "engine/storage/loader.h"
+#include "engine/storage/record_json.h"
+
+namespace engine::Resources {
+namespace {
+
+struct Entry {
+  Sprite::Shape shape;
+  std::optional<std::string> replacement;
+  std::shared_ptr<const void> loaded;
+  bool lasting = false;
+};
+
+struct State {
+  std::string folder;
+  std::map<std::string, Entry> files;
+};
+
+State& state() { return AppState<State>(); }
+
+std::string LastPart(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+template <class T, class Load>
+std::shared_ptr<const T> Cached(const std::string& file, Load load) {
+  const auto found = state().files.find(file);
+  if (found == state().files.end()) return nullptr;
+  Entry& entry = found->second;
+  if (!entry.loaded) {
+    Loader::CountLoad(file);
+    entry.loaded = load(entry, state().folder + "/" + file);
+  }
+  return std::static_pointer_cast<const T>(entry.loaded);
+}
+
+std::optional<std::string> ReadEntry(const Entry& entry, const std::string& fullPath) {
+  return entry.replacement ? entry.replacement : Files::Read(fullPath);
+}
+
+std::shared_ptr<const std::string> GetText(const std::string& path) {
+  return Cached<std::string>(path + ".json", [](Entry& entry, const std::string& fullPath) {
+    auto text = ReadEntry(entry, fullPath);
+    entry.lasting = true;
+    return text ? std::make_shared<std::string>(std::move(*text)) : nullptr;
+  });
+}
+
+// A rig's entry holds its text, so the parsed rigs are kept apart.
+using Rigs = std::map<std::string, RigRef>;
+
+}  // namespace
+
+void Open(const std::string& folder) {
+  const Json index = ParseJson(Files::Read(folder + "/index").value_or(""));
+  if (!index.is_object()) throw std::runtime_error("the game's resources are missing from " + folder);
+  state().folder = folder;
+  for (const auto& [file, facts] : index.items()) {
+    Sprite::Shape& shape = state().files[file].shape;
+    if (!facts.contains("size")) continue;
+    ReadValue(facts["size"], shape.size);
+    ReadValue(facts["pivot"], shape.pivot);
+    ReadValue(facts["borderMin"], shape.borderMin);
+    ReadValue(facts["borderMax"], shape.borderMax);
+    ReadValue(facts["density"], shape.density);
+  }
+}
+
+bool Has(const std::string& file) { return state().files.contains(file); }
+
+SpriteRef GetSprite(const std::string& path) {
+  SpriteRef sprite = Cached<Sprite>(path + ".png", [&](Entry& entry, const std::string& fullPath) {
+    SpriteRef loaded = Sprite::FromFile(LastPart(path), fullPath, entry.shape);
+    entry.lasting = loaded->IsInAtlas();
+    return loaded;
+  });
+  if (!sprite) Log::Error("there is no sprite " + path);
+  return sprite;
+}
+
+RigRef GetRig(const std::string& path) {
+  RigRef& rig = AppState<Rigs>()[path];
+  if (!rig) rig = Rig::Load(path);
+  return rig;
+}
+
+ClipRef GetClip(const std::string& path) {
+  return Cached<Clip>(path + ".ogg", [&](const Entry& entry, const std::string& fullPath) {
+    return Clip::FromBytes(LastPart(path), ReadEntry(entry, fullPath).value_or(""));
+  });
+}
+
+std::vector<ClipRef> GetClips(const std::string& folder) {
+  std::vector<ClipRef> clips;
+  for (const std::string& file : List(folder + "/")) {
+    if (!file.ends_with(".ogg")) continue;
+    if (ClipRef clip = GetClip(file.substr(0, file.size() - 4))) clips.push_back(std::move(clip));
+  }
+  return clips;
+}
+
+std::optional<std::string> Text(const std::string& path) {
+  const auto text = GetText(path);
+  return text ? std::optional(*text) : std::nullopt;
+}
+
+std::optional<std::string> Bytes(const std::string& file) {
+  if (!Has(file)) return std::nullopt;
+  Loader::CountLoad(file);
+  return ReadEntry(state().files.at(file), state().folder + "/" + file);
+}
+
+std::vector<std::string> List(const std::string& prefix) {
+  std::vector<std::string> files;
+  for (auto file = state().files.lower_bound(prefix); file != state().files.end(); ++file) {
+    if (!file->first.starts_with(prefix)) break;
+    files.push_back(file->first);
+  }
+  return files;
+}
+
+Held Preload(const std::vector<std::string>& prefixes) {
+  Held held;
+  for (const std::string& prefix : prefixes) {
+    for (const std::string& file : List(prefix)) {
+      const std::string path = file.substr(0, file.rfind('.'));
+      if (file.ends_with(".png")) held.push_back(GetSprite(path));
+      if (file.ends_with(".ogg")) held.push_back(GetClip(path));
+      if (file.ends_with(".json")) held.push_back(GetText(path));
+      if (file.ends_with(".rig.json")) held.push_back(GetRig(path.substr(0, path.rfind('.'))));
+    }
+  }
+  return held;
+}
+
+void UnloadUnused() {
+  std::erase_if(AppState<Rigs>(), [](const auto& rig) { return rig.second.use_count() <= 1; });
+  for (auto& [file, entry] : state().files) {
+    if (!entry.lasting && entry.loaded.use_count() == 1) entry.loaded.reset();
+  }
+}
+
+void Override(const std::string& file, std::optional<std::string> bytes) {
+  AppState<Rigs>().clear();
+  state().files.erase(file);
+  if (bytes) state().files[file].replacement = std::move(bytes);
+}
+
+}  // namespace engine::Resources

@@ -1,0 +1,42 @@
+// Turns content/ into the game's built-in resources.
+
+#include <fmt/core.h>
+
+#include "art.h"
+#include "job.h"
+
+namespace bake {
+namespace {
+
+Job CopyJob(const fs::path& source, const std::string& output, const std::string& bytes) {
+  return {source, output, bytes, [=](const fs::path& resources) {
+            WriteFile(resources / output, bytes);
+            return Outputs{{output, Json::object()}};
+          }};
+}
+
+void PlanJson(const fs::path& folder, std::vector<Job>& jobs) {
+  ForEachSource(folder, ".json", [&](const fs::path& file) {
+    jobs.push_back(CopyJob(file, file.lexically_relative(folder), Json::parse(ReadFile(file)).dump()));
+  });
+}
+
+bool Bake(const fs::path& content, const fs::path& resources, const fs::path& font) {
+  std::vector<Job> jobs;
+  PlanArt(content / "art", jobs);
+  PlanJson(content / "data", jobs);
+  PlanJson(content / "rigs", jobs);
+  jobs.push_back(CopyJob(font, "Fonts/Main.ttf", ReadFile(font)));
+  return RunJobs(jobs, fs::absolute(resources));
+}
+
+}  // namespace
+}  // namespace bake
+
+int main(int argc, char** argv) try {
+  if (argc != 4) throw std::runtime_error("usage: bake CONTENT_FOLDER RESOURCE_FOLDER FONT");
+  return bake::Bake(argv[1], argv[2], argv[3]) ? 0 : 1;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 1;
+}
