@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Harlune {
+
+enum class GameMode { Purrloopmix, Whiskspin, Pawkeys, Yumble, Veerway };
+
+}  // namespace Harlune
