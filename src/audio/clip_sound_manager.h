@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/game_mode.h"
+#include "core/records/song_data_model.h"
+#include "core/singleton_component.h"
+#include "engine/audio/voice.h"
+
+namespace Harlune {
+
+// Plays the built-in song of Pawkeys or Yumble, and holds its chart. Times are seconds.
+class ClipSoundManager : public SingletonComponent<ClipSoundManager> {
+ public:
+  static constexpr char SONG_DATA_EXTENSION[] = ".json";
+  static constexpr char MUSIC_PATH[] = "Music";
+  static constexpr char YB_MUSIC_PATH[] = "YumbleMusic";
+  static constexpr char MUSIC_CLIP_PATH[] = "Music/{songname}_clip";
+  static constexpr char YB_MUSIC_CLIP_PATH[] = "YumbleMusic/{songname}_clip";
+  static constexpr char SONG_NAME_REPLACEMENT[] = "{songname}";
+
+  // Stops, and loads the clip and the chart.
+  void LoadSongMode(const SongDataModel& songData, GameMode mode);
+  void LoadSong(const SongDataModel& songData, GameMode mode);
+  void LoadSongDataMode(const SongDataModel& songData, GameMode mode);
+  // Plays the song as a preview; the chart stays.
+  void ListenSong(const SongDataModel& songData, GameMode mode);
+
+  // With the music off it runs silently, so that the game stays in time.
+  void PlaySong(float time);
+  void ResumeSong(float time);
+  void SetPauseSong(bool isPause);
+  void StopSong() { m_audio->Stop(); }
+  void ChangeSpeed(float pitch) { m_audio->SetPitch(pitch); }
+  void UpdateMusicLatency(float newMusicLatency) { m_musicLatency = newMusicLatency; }
+
+  const std::string& SongDataString() const { return m_songDataString; }  // empty for a song without a chart
+  const ClipRef& SongClip() const { return m_songClip; }
+  const AudioSource& Audio() const { return *m_audio; }
+  float MusicLatency() const { return m_musicLatency; }
+
+ private:
+  void InitSingleton() override { m_audio = &GetObject().Add<AudioSource>(); }
+  void Seek(float time);
+
+  AudioSource* m_audio = nullptr;
+  float m_musicLatency = 0;  // added to every start position
+  ClipRef m_songClip;
+  std::string m_songDataString;
+};
+
+}  // namespace Harlune

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/prelude.h"
+
+namespace Harlune {
+
+using ProgressAction = std::function<void(float fraction)>;
+
+// Fetches files from a storage service. Each action may be absent.
+class IStorageController {
+ public:
+  virtual ~IStorageController() = default;
+
+  // The primary base address, then its backups.
+  virtual void SetUp(std::vector<std::string> urls) = 0;
+  // Ends with exactly one call of `downloadSuccess` or `downloadFailed`.
+  virtual void DownloadFile(const std::string& fileName, const std::string& fileDestination, bool isEncryption,
+                            Action downloadSuccess, Action downloadFailed, ProgressAction downloadProgress,
+                            bool isUseURLBackup, int indexURL) = 0;
+  // False when it fails, or when the path leads outside the data folder.
+  virtual bool SaveFile(const std::string& filePath, const std::string& bytes, bool isEncryption) = 0;
+  virtual void CancelDownloadFile() = 0;
+};
+
+}  // namespace Harlune
