@@ -25,7 +25,8 @@ T& AppState() {
 template <class T>
 class AppValue {
  public:
-  explicit AppValue(T initial = {}) : m_initial(std::move(initial)) {}
+  AppValue() : m_initial() {}
+  explicit AppValue(T initial) : m_initial(std::move(initial)) {}
   AppValue(const AppValue&) = delete;
 
   T& operator*() {
