@@ -14,8 +14,6 @@
 namespace engine {
 namespace {
 
-constexpr float kHeldProgress = 0.9f;
-
 struct State {
   std::map<int, SceneInfo> scenes;
   std::map<std::string, Template> templates;
@@ -75,7 +73,7 @@ bool detail::AdvanceSceneLoad() {
     const int pending = Loader::PendingCount();
     s.mostPending = std::max({s.mostPending, pending, 1});
     const float share = 1 - static_cast<float>(pending) / static_cast<float>(s.mostPending);
-    s.load->progress = std::max(s.load->progress, kHeldProgress * share);
+    s.load->progress = std::max(s.load->progress, SceneLoad::kReady * share);
     if (pending > 0 || !s.load->allowActivation) return false;
   }
   Activate(*std::exchange(s.load, nullptr));

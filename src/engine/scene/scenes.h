@@ -16,6 +16,8 @@ struct SceneInfo {
 
 // A scene on its way in. Progress stops at 0.9 for as long as activation is held.
 struct SceneLoad {
+  static constexpr float kReady = 0.9f;
+
   int index = 0;
   bool allowActivation = true;
   float progress = 0;
