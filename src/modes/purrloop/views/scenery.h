@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/anim/skeleton.h"
+
+// The rooftop of phase 1 and the garden of phase 2, for every mode that plays on them. Lengths are world units.
+namespace Harlune::Purrloop {
+
+// Sorting orders behind the cats and tiles, which are at 0.
+inline constexpr int kSceneryOrder = -100;
+inline constexpr int kShadowOrder = -40;
+inline constexpr int kBoardOrder = -20;
+
+struct Scenery {
+  // 16 x 13.92, of which 9:20 shows the middle 8.64. Seen from the cats' parent, the floor is free on every screen
+  // between y = -3 and y = -6.4. The top 4 are sky, for the HUD.
+  Object& stage;
+  // 5.6 high and as wide as the screen. It covers the stage's lower edge.
+  SpriteRenderer& board;
+};
+
+// Adds both, for FitStage to place.
+Scenery BuildScenery(Object& parent, int phase);
+// Stands still until it is told to play "animation". Its position is its foot.
+Skeleton& BuildSpeaker(Object& parent, std::string name, Vec2 position, float scale = 1);
+// The beam of light for a CatManager; hidden.
+Object& BuildHighlight(Object& parent);
+
+// For a scene's preload list: the scenery, cats, icons and dances of a phase, but not its stems.
+std::vector<std::string> StageResources(int phase);
+
+}  // namespace Harlune::Purrloop
