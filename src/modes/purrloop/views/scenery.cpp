@@ -151,10 +151,11 @@ Scenery BuildScenery(Object& parent, int phase) {
   return {stage, board};
 }
 
-Skeleton& BuildSpeaker(Object& parent, std::string name, Vec2 position, float scale) {
+Skeleton& BuildSpeaker(Object& parent, std::string name, int phase, Vec2 position, float scale) {
   Object& object = parent.AddChild(std::move(name), Vec3(position, 0));
   object.scale = Vec2(scale);
   Skeleton& speaker = object.Add<Skeleton>(Resources::GetRig("Rigs/speaker"));
+  speaker.timeScale = phase == 1 ? 1 : 0.8f;  // the rig is at 120 BPM, the garden at 96
   speaker.sortingOrder = kShadowOrder - 1;
   return speaker;
 }

@@ -21,8 +21,8 @@ struct Scenery {
 
 // Adds both, for FitStage to place.
 Scenery BuildScenery(Object& parent, int phase);
-// Stands still until it is told to play "animation". Its position is its foot.
-Skeleton& BuildSpeaker(Object& parent, std::string name, Vec2 position, float scale = 1);
+// Stands still until it is told to play "animation", and then thumps at the phase's tempo. Its position is its foot.
+Skeleton& BuildSpeaker(Object& parent, std::string name, int phase, Vec2 position, float scale = 1);
 // The beam of light for a CatManager; hidden.
 Object& BuildHighlight(Object& parent);
 
