@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include "art.h"
+#include "effects.h"
 #include "job.h"
+#include "songs.h"
+#include "stems.h"
 
 namespace bake {
 namespace {
@@ -23,6 +26,10 @@ void PlanJson(const fs::path& folder, std::vector<Job>& jobs) {
 
 bool Bake(const fs::path& content, const fs::path& resources, const fs::path& font) {
   std::vector<Job> jobs;
+  // The slowest first, so that the threads end together.
+  PlanStems(content / "music/stems", jobs);
+  PlanSongs(content / "music/songs", jobs);
+  PlanEffects(content / "music/effects", jobs);
   PlanArt(content / "art", jobs);
   PlanJson(content / "data", jobs);
   PlanJson(content / "rigs", jobs);
