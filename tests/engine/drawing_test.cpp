@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/text.h"
+#include "kit/layout.h"
+#include "support/player.h"
+
+namespace support {
+namespace {
+
+namespace kit = Harlune::kit;
+
+constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1};
+
+struct Drawing : testing::Test {
+  Drawing() { kit::Group(canvas, "Ground", kit::kFill).Add<Image>(nullptr, kBlue); }
+
+  // The red channel at design pixels from the middle, y up.
+  int RedAt(Vec2 place) {
+    const Vec2 pixel = app.PlaceOf(canvas.ToWorld()(place));
+    return app.Screenshot().At(static_cast<int>(pixel.x), static_cast<int>(pixel.y))[0];
+  }
+  Image& Square(Object& parent) { return kit::Group(parent, "Square", {.size = Vec2(400)}).Add<Image>(nullptr, kRed); }
+
+  TestApp app{{.size = {270, 480}, .draws = true}};
+  Object& canvas = kit::ScreenCanvas(Scenes::Root(), "Canvas", -10);
+};
+
+TEST_F(Drawing, FillsCutAnImage) {
+  Image& image = Square(canvas);
+  const auto quadrants = [&] {
+    std::string red;
+    for (const Vec2 place : {Vec2(100, 150), Vec2(100, -150), Vec2(-100, -150), Vec2(-100, 150)})
+      red += RedAt(place) ? 'x' : '.';
+    return red;
+  };
+  image.fillAmount = 0.5f;
+  EXPECT_EQ(quadrants(), "..xx");
+  image.fill = Image::Fill::Radial;
+  image.fillAmount = 0.25f;
+  EXPECT_EQ(quadrants(), "x...");
+  image.fillAmount = 0.75f;
+  EXPECT_EQ(quadrants(), "xxx.");
+}
+
+TEST_F(Drawing, MasksHideAndRevealAndAGroupFades) {
+  Object& window = kit::Group(canvas, "Window", {.size = {200, 1000}});
+  window.Add<Mask>();
+  window.Add<CanvasGroup>(0.5f);
+  Square(window).hiddenBy = kit::Group(canvas, "Hole", {.size = Vec2(100)});
+  EXPECT_NEAR(RedAt({0, 150}), 128, 2);
+  EXPECT_EQ(RedAt({150, 0}), 0);
+  EXPECT_EQ(RedAt({0, 0}), 0);
+}
+
+TEST_F(Drawing, SpritesSortByOrderAndThenDepth) {
+  SpriteRenderer& red = kit::WorldSprite(Scenes::Root(), "UI/circle", {0, 0, -1});
+  SpriteRenderer& blue = kit::WorldSprite(Scenes::Root(), "UI/circle");
+  red.color = kRed;
+  blue.color = kBlue;
+  EXPECT_EQ(RedAt({0, 0}), 255);
+  blue.sortingOrder = 1;
+  EXPECT_EQ(RedAt({0, 0}), 0);
+}
+
+TEST_F(Drawing, TextShrinksIntoItsRectangle) {
+  kit::Label(canvas, "Far too many words for so small a box", {.size = {400, 100}},
+             {.size = 120, .color = kRed, .wrap = true});
+  const Bitmap frame = app.Screenshot();
+  const Rect box = Rect::Around({135, 240}, {102, 30});
+  int inside = 0, outside = 0;
+  for (int y = 0; y < frame.size.y; ++y) {
+    for (int x = 0; x < frame.size.x; ++x) (box.Contains({x, y}) ? inside : outside) += frame.At(x, y)[0] > 60;
+  }
+  EXPECT_GT(inside, 200);
+  EXPECT_EQ(outside, 0);
+}
+
+}  // namespace
+}  // namespace support

@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/anim/tween.h"
+#include "engine/base/log.h"
+#include "engine/host/dispatcher.h"
+#include "engine/host/time.h"
+#include "engine/scene/object_pool.h"
+#include "engine/ui/image.h"
+#include "support/player.h"
+
+namespace support {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Trace = std::vector<std::string>;
+
+struct Probe : Component {
+  explicit Probe(Trace& trace) : trace(trace) {}
+  void Note(const std::string& hook) { trace.push_back(GetObject().name + " " + hook); }
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void OnDisable() override { Note("disable"); }
+  void OnStart() override { Note("start"); }
+  void OnUpdate() override { Note("update"); }
+  void OnDestroy() override { Note("destroy"); }
+  Trace& trace;
+};
+
+Routine Count(int& count, float interval) {
+  while (true) {
+    co_await Seconds(interval);
+    ++count;
+  }
+}
+
+TEST(Hooks, RunAtOnceOrInTheScenesOrder) {
+  Trace trace;
+  TestApp app;
+  Object &a = Scenes::Root().AddChild("a"), &b = Scenes::Root().AddChild("b");
+  b.Add<Probe>(trace);
+  a.Add<Probe>(trace);
+  EXPECT_THAT(std::exchange(trace, {}), ElementsAre("b create", "b enable", "a create", "a enable"));
+  app.Frame();
+  EXPECT_THAT(std::exchange(trace, {}), ElementsAre("a start", "b start", "a update", "b update"));
+  a.SetActive(false);
+  a.SetActive(true);
+  b.Destroy();
+  app.Frame();
+  EXPECT_THAT(trace, ElementsAre("a disable", "a enable", "b disable", "b destroy", "a update"));
+}
+
+TEST(Hooks, ATemplateBecomesActiveOnlyWhenWhole) {
+  Trace trace;
+  const TestApp app;
+  Scenes::Root().Instantiate({"t", [&](Object& root) {
+                                root.Add<Probe>(trace);
+                                root.AddChild("child").Add<Probe>(trace);
+                              }});
+  EXPECT_THAT(trace, ElementsAre("t create", "child create", "t enable", "child enable"));
+}
+
+TEST(Lifetime, NothingOfADestroyedOwnerRuns) {
+  TestApp app;
+  Object& parent = Scenes::Root().AddChild("parent");
+  Component& owner = parent.AddChild("child").Add<Component>();
+  const Handle<Component> handle(owner);
+  int runs = 0;
+  const auto run = [&runs] { ++runs; };
+  Signal<> signal;
+  Spawn(owner, Count(runs, 0.1f));
+  owner.StartRoutine(Count(runs, 0.1f));
+  tween::Scale(owner.GetObject(), 2, 0.1f).OnComplete(Scenes::Root(), run);
+  tween::Scale(Scenes::Root(), 1, 0.1f).OnComplete(owner, run);
+  tween::Sequence(owner).Append(tween::Scale(parent, 2, 0.1f)).AppendCallback(run);
+  signal.Connect(owner, run);
+  Dispatcher::Main().Post(Bind(owner, run));
+
+  parent.Destroy();
+  EXPECT_FALSE(handle);
+  app.Step(1);
+  signal();
+  EXPECT_EQ(runs, 0);
+}
+
+Routine DestroyOwnObject(Object& object, Trace& trace) {
+  co_await NextFrame();
+  object.Destroy();
+  trace.push_back(object.name);
+  co_await NextFrame();
+  trace.push_back("too late");
+}
+
+TEST(Lifetime, ARoutineMayDestroyItsOwner) {
+  TestApp app;
+  Trace trace;
+  Object& object = Scenes::Root().AddChild("still readable");
+  Spawn(object, DestroyOwnObject(object, trace));
+  app.Step(0.1);
+  EXPECT_THAT(trace, ElementsAre("still readable"));
+}
+
+Routine Inner(Trace& trace) {
+  co_await RealSeconds(0.5f);
+  trace.push_back("real");
+  co_await EndOfFrame();
+  trace.push_back("end of frame");
+}
+
+Routine Outer(Trace& trace) {
+  co_await Inner(trace);
+  co_await Seconds(0.2f);
+  trace.push_back("game");
+  throw std::runtime_error("oops");
+}
+
+TEST(Routines, NestAndWaitOnTheirOwnClocks) {
+  TestApp app;
+  Log::SetEnabled(false);
+  Trace trace;
+  Time::SetScale(0);
+  const RoutineHandle routine = Spawn(Scenes::Root(), Outer(trace));
+  app.Step(0.5);
+  EXPECT_THAT(trace, ElementsAre("real", "end of frame"));
+  app.Step(1);
+  Time::SetScale(1);
+  app.Step(0.18);
+  EXPECT_TRUE(routine.IsRunning());
+  app.Step(0.02);
+  EXPECT_EQ(trace.back(), "game");
+  EXPECT_FALSE(routine.IsRunning());
+  EXPECT_THAT(Log::Errors(), ElementsAre(testing::HasSubstr("oops")));
+}
+
+TEST(Routines, OfAComponentEndWhenItIsHidden) {
+  TestApp app;
+  Component& component = Scenes::Root().AddChild("a").Add<Component>();
+  int started = 0, spawned = 0;
+  component.StartRoutine(Count(started, 0.1f));
+  Spawn(component, Count(spawned, 0.1f));
+  component.SetActive(false);
+  component.SetActive(true);
+  app.Step(0.35);
+  EXPECT_EQ(started, 0);
+  EXPECT_EQ(spawned, 3);
+}
+
+TEST(Dispatcher, HandsWorkToTheMainThreadAndOutlivesTheApp) {
+  std::optional<TestApp> app(std::in_place);
+  const Dispatcher main = Dispatcher::Main();
+  bool ranOnMain = false;
+  std::thread([&] { main.Post([&] { ranOnMain = main.IsMainThread(); }); }).join();
+  app->Frame();
+  EXPECT_TRUE(ranOnMain);
+  app.reset();
+  main.Post([] { FAIL(); });
+  app.emplace().Frame();
+}
+
+TEST(Scenes, ABackgroundLoadHoldsUntilAllowedAndSparesLastingObjects) {
+  TestApp app;
+  Scenes::Register(0, {"First", [](Object& root) { root.AddChild("Old"), root.AddChild("Kept").KeepAcrossScenes(); }});
+  Scenes::Register(1, {"Second", [](Object& root) { root.AddChild("New"); }});
+  std::vector<int> notices;
+  const Owner listener;
+  Scenes::Loaded().Connect(listener, [&](int index) { notices.push_back(index); });
+  Scenes::Load(0);
+  app.Frame();
+
+  const auto load = Scenes::LoadAsync(*Scenes::IndexOf("Second"));
+  load->allowActivation = false;
+  app.Step(1);
+  EXPECT_FLOAT_EQ(load->progress, 0.9f);
+  EXPECT_TRUE(app.Find("Old"));
+  load->allowActivation = true;
+  app.Frame();
+  EXPECT_TRUE(load->isDone && app.Find("New") && app.Find("Kept") && !app.Find("Old"));
+  EXPECT_THAT(notices, ElementsAre(0, 1));
+}
+
+TEST(Objects, KeepTheirPlaceOnScreenWhenAskedAndCopyTheirLooks) {
+  const TestApp app;
+  Object& parent = Scenes::Root().AddChild("parent", {1, 2, 3});
+  parent.scale = {2, 4};
+  Object& child = parent.AddChild("child", {1, 1, 1});
+  child.Add<Image>(nullptr, kClear);
+  child.SetParent(Scenes::Root(), true);
+  EXPECT_EQ(child.position, Vec3(3, 6, 4));
+  EXPECT_EQ(child.scale, Vec2(2, 4));
+  EXPECT_EQ(child.Copy(parent).Get<Image>()->color, kClear);
+}
+
+TEST(ObjectPool, NamesApartReusesAndTakesEffectsBack) {
+  TestApp app;
+  ObjectPool::Register({"Spark", [](Object& root) { root.Add<ReturnToPool>(0.5f); }}, 1, 2);
+  Object& board = Scenes::Root().AddChild("board", {5, 0, 0});
+  Object *first = ObjectPool::Spawn("Spark", {1, 2, 0}, &board), *second = ObjectPool::Spawn("Spark", {}, &board);
+  EXPECT_THAT((Trace{first->name, second->name}), ElementsAre("Spark 1", "Spark 2"));
+  EXPECT_EQ(first->WorldPosition(), Vec3(1, 2, 0));
+  EXPECT_FALSE(ObjectPool::Spawn("Spark", {}));
+  tween::Scale(*first, 9, 5);
+  app.Step(0.6);
+  EXPECT_THAT(board.Children(), IsEmpty());
+  ASSERT_EQ(ObjectPool::Spawn("Spark", {}), first);
+  app.Frame();
+  EXPECT_EQ(first->scale, Vec2(1));
+}
+
+}  // namespace
+}  // namespace support

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/record_json.h"
+#include "engine/storage/save_store.h"
+#include "engine/storage/terms.h"
+#include "support/player.h"
+
+namespace support {
+namespace {
+
+using enum Files::WriteStep;
+
+TEST(Files, AWriteThatFailsOrIsKilledLeavesTheOldOrTheNew) {
+  for (const auto step : {Create, Write, Sync, Rename, SyncFolder}) {
+    const TempFolder folder;
+    const std::string path = folder / "save", expected = step == SyncFolder ? "new" : "old";
+    ASSERT_FALSE(Files::Write(path, "old"));
+    const auto error = Files::Write(path, "new", [&](auto next) { return next != step; });
+    EXPECT_EQ(error.has_value(), expected == "old");
+    EXPECT_EQ(Files::Read(path), expected);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
+
+    ASSERT_FALSE(Files::Write(path, "old"));
+    const auto dieAtStep = [&](auto next) { return next != step || raise(SIGKILL); };
+    EXPECT_EXIT((void)Files::Write(path, "new", dieAtStep), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Files::Read(path), expected);
+  }
+}
+
+TEST(DataFolder, NoNameLeadsOutside) {
+  const TempFolder outer;
+  ASSERT_FALSE(Files::Write(outer / "secret", "x"));
+  const TestApp app({.dataFolder = outer / "data"});
+  ASSERT_FALSE(DataFolder::Write("Music/a..b", "fine"));
+  for (const std::string& name : {std::string("../secret"), std::string("Music/../../secret"), outer / "secret",
+                                  std::string(), std::string("a\0b", 3)}) {
+    EXPECT_FALSE(DataFolder::Read(name)) << name;
+    EXPECT_TRUE(DataFolder::Write(name, "y")) << name;
+    EXPECT_FALSE(Resources::Bytes(name)) << name;
+  }
+  EXPECT_EQ(Files::Read(outer / "secret"), "x");
+}
+
+TEST(SaveStore, ADamagedFileIsNeverData) {
+  const TestApp app;
+  const SaveStore store("password");
+  ASSERT_FALSE(store.Save("file", "a", "a plain secret"));
+  store.SaveInBackground("file", "b", "second");
+  EXPECT_EQ(store.Load("file", "a"), "a plain secret");
+  EXPECT_EQ(store.Load("file", "b"), "second");
+  EXPECT_FALSE(store.Load("file", "c"));
+  EXPECT_FALSE(SaveStore("another").Load("file", "a"));
+
+  const std::string bytes = *DataFolder::Read("file");
+  EXPECT_THAT(bytes, testing::Not(testing::HasSubstr("secret")));
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    std::string altered = bytes;
+    altered[i] ^= 1;
+    EXPECT_FALSE(store.ValueIn(altered, "a")) << i;
+    EXPECT_FALSE(store.ValueIn(bytes.substr(0, i), "a")) << i;
+  }
+}
+
+TEST(Prefs, SurviveAQuitAndADamagedFileIsSetAside) {
+  const TempFolder folder;
+  {
+    const TestApp app({.dataFolder = folder.path});
+    Prefs::SetInt("number", -3);
+    Prefs::SetString("text", "hello");
+  }
+  {
+    const TestApp app({.dataFolder = folder.path});
+    EXPECT_EQ(Prefs::GetInt("number"), -3);
+    EXPECT_EQ(Prefs::GetString("text"), "hello");
+    EXPECT_EQ(Prefs::GetInt("text", 7), 7);
+  }
+  ASSERT_FALSE(Files::Write(folder / "settings.json", "{\"number\": -"));
+  const TestApp app({.dataFolder = folder.path});
+  EXPECT_EQ(Prefs::GetInt("number", 7), 7);
+  EXPECT_TRUE(Files::Exists(folder / "settings.json.unreadable"));
+}
+
+struct Inner {
+  enum class Kind { A, B } kind = Kind::B;
+  RECORD_FIELDS(kind)
+};
+struct Sample {
+  int zebra = -1;
+  float rate = 0.1f;
+  std::vector<Inner> list;
+  RECORD_FIELDS(zebra, rate, list)
+};
+
+TEST(Records, KeepTheirOrderAndDefaultsAndRefuseWrongValues) {
+  EXPECT_EQ(ToJson(FromJson<Sample>(R"({"list": [{}, {"kind": 0}], "extra": 1, "rate": null})").value()),
+            R"({"zebra":-1,"rate":0.1,"list":[{"kind":1},{"kind":0}]})");
+  const std::string deep = R"({"extra":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  for (const std::string text : {"", "[]", R"({"zebra": "1"})", R"({"zebra": 1.5})", R"({"zebra": 3000000000})",
+                                 R"({"rate": 1e39})", R"({"rate": 1e999})", R"({"list": [1]})", deep.c_str()}) {
+    EXPECT_FALSE(FromJson<Sample>(text)) << text.substr(0, 40);
+  }
+}
+
+TEST(Terms, FallBackToEnglish) {
+  const TestApp app;
+  Resources::Override("Terms.json", R"({"en": {"ON": "On", "OFF": "Off"}, "fr": {"ON": "Oui"}})");
+  Platform::Get().language = "fr";
+  EXPECT_EQ(Terms::Get("ON"), "Oui");
+  EXPECT_EQ(Terms::Get("OFF"), "Off");
+  EXPECT_EQ(Terms::Get("ON", "xx"), "On");
+  EXPECT_EQ(Terms::Get("NOTHING"), "");
+}
+
+}  // namespace
+}  // namespace support
