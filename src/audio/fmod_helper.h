@@ -25,6 +25,7 @@ class FMODHelper {
   void Stop();
   void Release();
   void ChangeSpeed(float factor);
+  void SetVolume(float volume);
   // Pauses once the end is near.
   bool IsEndSong();
   float CurrentSongPosition() const;

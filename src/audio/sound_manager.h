@@ -78,7 +78,7 @@ class SoundManager : public SingletonComponent<SoundManager> {
 
   bool IsPlayingSong(int songID) const;
   void PlaySong(float time);
-  void ResumeSong(float time);
+  void ResumeSong(float time) { PlaySong(time); }
   void StopSong();
   void SetPauseSong(bool isPause) { m_fmodHelper.SetPaused(isPause); }
   void ChangeSpeed(float pitch) { m_fmodHelper.ChangeSpeed(pitch); }
@@ -110,9 +110,9 @@ class SoundManager : public SingletonComponent<SoundManager> {
   bool OpenAudio(const SongDataModel& song, ProgressAction onDownloadProgress, bool isLoop, Action again);
   void DownloadAudio(int songID, const std::string& fileName, ProgressAction onDownloadProgress, Action again);
   void OpenChart(const SongDataModel& song, std::optional<std::string> builtIn, Action again);
+  void MarkAudioReady(int songID);
   void ReportAudioReady();
   void ReportFailure();
-  unsigned StartPosition(float time) const;
 
   bool m_isInit = false;
   bool m_isMusicOn = true;
@@ -120,8 +120,8 @@ class SoundManager : public SingletonComponent<SoundManager> {
   std::map<std::string, std::unique_ptr<Voice>> m_dicEventInstance;
 
   FMODHelper m_fmodHelper;
-  std::string m_musicPath;
-  std::string m_musicPathLocal;
+  std::string m_musicPath;       // below the resources, the storage address and the data folder alike
+  std::string m_musicPathLocal;  // the full path of the last of these
   int m_currentSongLoaded = -1;
   bool m_isLoadSongMp3Success = false;
   bool m_isLoadSongDataSuccess = false;

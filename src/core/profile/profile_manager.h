@@ -10,7 +10,9 @@
 
 namespace Harlune {
 
+inline namespace Ads {
 struct HLAdInfo;
+}
 
 // Owns the player's profile and its save file.
 class ProfileManager : public SingletonComponent<ProfileManager> {
@@ -134,6 +136,7 @@ class ProfileManager : public SingletonComponent<ProfileManager> {
   void OnDestroy() override;
 
   Routine IESaveLocalData();
+  void WriteInBackground() const;
   template <class T>
   void ChangeAndSave(T& field, const T& value);
   void TakeStar(std::vector<MuiscSongDataModel>& results, int songID, int star, bool forceSave);
@@ -144,7 +147,6 @@ class ProfileManager : public SingletonComponent<ProfileManager> {
   bool m_isInit = false;
   bool m_mayWrite = false;  // the file has been read, or there is none that a write would destroy
   double m_lastTimeSave = 0;
-  std::string m_savedJson;  // what the file holds, or is about to
 
   bool m_isNeedCheckLTV = false;
   bool m_isLTVDayAvailable = false;

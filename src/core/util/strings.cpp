@@ -1,5 +1,7 @@
 #include "core/util/strings.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 
 namespace Harlune {
@@ -22,6 +24,19 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     }
   }
   return parts;
+}
+
+std::string EscapeUrlPath(std::string_view path) {
+  std::string escaped;
+  for (const char c : path) {
+    const bool isLetterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (isLetterOrDigit || std::string_view("-._~/").find(c) != std::string_view::npos) {
+      escaped += c;
+    } else {
+      escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+  }
+  return escaped;
 }
 
 std::optional<int> ParseInt(std::string_view text) {

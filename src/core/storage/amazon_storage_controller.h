@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/storage/storage_controller.h"
+#include "engine/scene/component.h"
+
+namespace Harlune {
+
+// Downloads over HTTP, and moves on to the next base address when a connection fails.
+class AmazonStorageController : public Component, public IStorageController {
+ public:
+  void SetUp(std::vector<std::string> urls) override { m_urls = std::move(urls); }
+  void DownloadFile(const std::string& fileName, const std::string& fileDestination, bool isEncryption,
+                    Action downloadSuccess, Action downloadFailed, ProgressAction downloadProgress, bool isUseURLBackup,
+                    int indexURL) override;
+  bool SaveFile(const std::string& filePath, const std::string& bytes, bool isEncryption) override;
+  void CancelDownloadFile() override { isCancelDownload = true; }
+
+ private:
+  void CancelIfAsked(int request, const std::string& requestName);
+  int CountURL() const { return static_cast<int>(m_urls.size()); }
+
+  std::vector<std::string> m_urls;
+  bool isCancelDownload = false;  // asked for, and not yet acted on
+};
+
+}  // namespace Harlune
