@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/records/song_music_data_model.h"
+
+namespace Harlune::Pawkeys {
+
+// None for a chart that is missing, unreadable, without events or without a positive DurationNote.
+std::optional<SongMusicDataModel> ReadPlayableChart(std::string_view text);
+// Says that the song cannot be played. Closing the notice leads home.
+void ShowUnplayableSongNotice();
+
+}  // namespace Harlune::Pawkeys
