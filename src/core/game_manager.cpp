@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 
+#include "achievements/achievement_manager.h"
 #include "ads/ads_manager.h"
 #include "analytics/firebase_manager.h"
 #include "core/hl_player_prefs_define.h"
@@ -40,7 +41,10 @@ void GameManager::ChangeSceneWithAds(int sceneID, const std::string& /*placement
   HLSceneManager::Instance().LoadScene(sceneID);
 }
 
-void GameManager::ReloadGame() { HLSceneManager::Instance().LoadScene(SceneID::MenuHome); }
+void GameManager::ReloadGame() {
+  Achievement::AchievementManager::Instance().Initialize();
+  HLSceneManager::Instance().LoadScene(SceneID::MenuHome);
+}
 
 // --- The back key
 

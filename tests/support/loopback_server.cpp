@@ -1,0 +1,87 @@
+#include "support/loopback_server.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <csignal>
+
+namespace support {
+
+struct LoopbackServer::State {
+  void Answer(const httplib::Request& request, httplib::Response& response);
+  bool Send(const Reply& reply, httplib::DataSink& sink) const;
+
+  httplib::Server server;
+  int port = 0;
+  std::mutex mutex;
+  std::map<std::string, Reply> replies;
+  std::vector<std::string> requests;
+  std::atomic<bool> released = false;
+  std::jthread thread;
+};
+
+void LoopbackServer::State::Answer(const httplib::Request& request, httplib::Response& response) {
+  constexpr const char* kType = "application/octet-stream";
+  const std::scoped_lock lock(mutex);
+  requests.push_back(request.target);
+  const Reply reply = replies.contains(request.path) ? replies[request.path] : Reply{.status = 404};
+  response.status = reply.status;
+  if (reply.body.empty()) return;
+  if (reply.tellsLength) {
+    response.set_content_provider(
+        reply.body.size(), kType,
+        [this, reply](std::size_t, std::size_t, httplib::DataSink& sink) { return Send(reply, sink); });
+  } else {
+    response.set_chunked_content_provider(kType, [this, reply](std::size_t, httplib::DataSink& sink) {
+      if (!Send(reply, sink)) return false;
+      sink.done();
+      return true;
+    });
+  }
+}
+
+bool LoopbackServer::State::Send(const Reply& reply, httplib::DataSink& sink) const {
+  const std::size_t half = reply.body.size() / 2;
+  if (half > 0) sink.write(reply.body.data(), half);
+  if (reply.isHeld) released.wait(false);
+  return !reply.isCutShort && sink.write(reply.body.data() + half, reply.body.size() - half);
+}
+
+LoopbackServer::LoopbackServer() : m_state(std::make_unique<State>()) {
+  std::signal(SIGPIPE, SIG_IGN);  // a client may hang up in the middle of a body
+  setenv("no_proxy", "127.0.0.1", 1);
+  State& state = *m_state;
+  state.server.set_keep_alive_max_count(1);  // an idle connection would hold up the destructor
+  state.server.Get(".*", [&state](const auto& request, auto& response) { state.Answer(request, response); });
+  state.port = state.server.bind_to_any_port("127.0.0.1");
+  if (state.port < 0) throw std::runtime_error("cannot listen on loopback");
+  state.thread = std::jthread([&state] { state.server.listen_after_bind(); });
+  while (!state.server.is_running()) std::this_thread::yield();
+}
+
+LoopbackServer::~LoopbackServer() {
+  Release();
+  m_state->server.stop();
+}
+
+std::string LoopbackServer::Address() const { return "http://127.0.0.1:" + std::to_string(m_state->port); }
+
+// A reserved port, which no test's server can be given.
+std::string LoopbackServer::RefusingAddress() { return "http://127.0.0.1:1"; }
+
+void LoopbackServer::Serve(const std::string& path, Reply reply) {
+  const std::scoped_lock lock(m_state->mutex);
+  m_state->replies[path] = std::move(reply);
+}
+
+void LoopbackServer::Release() {
+  m_state->released = true;
+  m_state->released.notify_all();
+}
+
+std::vector<std::string> LoopbackServer::Requests() const {
+  const std::scoped_lock lock(m_state->mutex);
+  return m_state->requests;
+}
+
+}  // namespace support
