@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/scene/scenes.h"
+
 namespace engine {
 namespace {
 
@@ -93,6 +95,12 @@ bool ReadValue(const Json& json, Ease& value) {
 bool ReadValue(const Json& json, SpriteRef& value) {
   if (json.is_string()) value = Resources::GetSprite(json);
   return json.is_string();
+}
+
+bool ReadValue(const Json& json, Template& value) {
+  Template found = json.is_string() ? Templates::Find(json) : Template();
+  if (found) value = found;
+  return static_cast<bool>(found);
 }
 
 }  // namespace engine

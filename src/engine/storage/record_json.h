@@ -14,6 +14,8 @@
 
 namespace engine {
 
+struct Template;
+
 using Json = nlohmann::ordered_json;
 
 // Never throws: a text that does not parse gives a value that is of no type.
@@ -33,6 +35,7 @@ bool ReadValue(const Json& json, Int2& value);       // [x, y]
 bool ReadValue(const Json& json, Color& value);      // "#RRGGBB"
 bool ReadValue(const Json& json, Ease& value);       // its name
 bool ReadValue(const Json& json, SpriteRef& value);  // its resource path
+bool ReadValue(const Json& json, Template& value);   // the path that it is registered under
 
 template <class T>
 inline constexpr bool kIsList = false;

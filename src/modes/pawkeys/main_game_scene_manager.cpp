@@ -1,0 +1,62 @@
+#include "modes/pawkeys/main_game_scene_manager.h"
+
+#include "analytics/tracking_manager.h"
+#include "audio/clip_sound_manager.h"
+#include "core/events/event_dispatcher.h"
+#include "core/game_data_file_path.h"
+#include "core/game_manager.h"
+#include "modes/pawkeys/board/level_loader.h"
+#include "modes/pawkeys/board/velmora_game_play.h"
+#include "modes/pawkeys/songs/playable_chart.h"
+#include "modes/pawkeys/ui_pop_up_continue.h"
+#include "shell/popups/ui_pop_up_manager.h"
+#include "shell/scene_id.h"
+
+namespace Harlune::Velmora {
+
+void MainGameSceneManager::OnEnable() {
+  RegisterListener(*this, PawkeysEventID::PT_GameOver, &MainGameSceneManager::OnGameOver);
+}
+
+void MainGameSceneManager::OnDisable() {
+  RemoveListener(*this, PawkeysEventID::PT_GameOver, &MainGameSceneManager::OnGameOver);
+}
+
+void MainGameSceneManager::OnStart() {
+  // Not sooner: the load of this scene empties the stack after the scene is built.
+  GameManager::Instance().AddButtonBackAction({*this, &MainGameSceneManager::OnLevaveGame});
+  VelmoraGamePlay::SECOND_PER_TILE = 0.5f;
+  LoadLevel(GameManager::Instance().CurrentSong);
+  TrackingManager::Instance().LogStartMode(GameMode::Pawkeys);
+}
+
+void MainGameSceneManager::OnDestroy() {
+  ClipSoundManager::Instance().StopSong();
+  ClipSoundManager::Instance().ChangeSpeed(1);
+}
+
+void MainGameSceneManager::LoadLevel(SongRef song) {
+  if (!song || !m_view.levelLoader.LoadLevel({.songInfor = song})) Pawkeys::ShowUnplayableSongNotice();
+}
+
+void MainGameSceneManager::OnLevaveGame() { GameManager::Instance().ChangeSceneWithAds(SceneID::MenuHome, "Pawkeys"); }
+
+void MainGameSceneManager::OnGameOver() {
+  if (m_hasEnded || !m_view.gameController.CanContinue()) return EndGame();
+  UIPopUpManager::Instance()
+      .CreatePopUp<UIPopUpContinue>(m_view.uiPopUpContinue, PopUpAppearType::None, 0.4f, Vec3(0), true, true, false)
+      .Setup(m_view.gameController);
+}
+
+void MainGameSceneManager::EndGame() {
+  if (std::exchange(m_hasEnded, true)) return;
+  GameManager& game = GameManager::Instance();
+  ClipSoundManager::Instance().StopSong();
+  const int played = VelmoraGamePlay::NumTileConsumed;
+  const double percent = played * 100.0 / std::max(m_view.gameController.CountListTileData, 1);
+  TrackingManager::Instance().LogSongEnd(*game.CurrentSong, static_cast<int>(std::nearbyint(percent)), played);
+  m_view.uiBanner.DoResizeBoard(true, game.RemoteConfigData().BannerPosition, false);
+  UIPopUpManager::Instance().CreatePopUp(GameDataFilePath::PK_POPUP_PKRESULT);
+}
+
+}  // namespace Harlune::Velmora

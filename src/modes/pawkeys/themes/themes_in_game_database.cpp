@@ -1,0 +1,24 @@
+#include "modes/pawkeys/themes/themes_in_game_database.h"
+
+#include "core/game_data_file_path.h"
+#include "core/util/list_extension.h"
+#include "engine/storage/record_json.h"
+
+namespace Harlune::Pawkeys {
+
+const ThemesInGameDatabase& ThemesInGameDatabase::Instance() {
+  auto& instance = AppState<std::optional<ThemesInGameDatabase>>();
+  if (!instance) instance = LoadAsset<ThemesInGameDatabase>(GameDataFilePath::THEME_IN_GAME_DATABASE);
+  return instance.value();
+}
+
+const ThemesInGameConfig& ThemesInGameDatabase::GetThemes(int id) const {
+  const ThemesInGameConfig* row = FindBy(ListThemes, &ThemesInGameConfig::ID, id);
+  return row ? *row : ListThemes.at(0);
+}
+
+std::string ThemesInGameDatabase::GetThemesDataPath(int id) const {
+  return PATH_DATA + std::to_string(FindBy(ListThemes, &ThemesInGameConfig::ID, id) ? id : 0);
+}
+
+}  // namespace Harlune::Pawkeys

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/render/sprite.h"
+#include "engine/storage/record.h"
+
+namespace Harlune::Pawkeys {
+
+struct ThemesInGameConfig {
+  int ID = 0;  // from 0, without gaps
+  SpriteRef Icon;
+
+  RECORD_FIELDS(ID, Icon)
+};
+
+// The catalogue of themes. An unknown id stands for the first theme.
+struct ThemesInGameDatabase {
+  static constexpr char PATH_DATA[] = "ThemesInGameCat/Style_Pawtune_";
+  static constexpr char TEXTURE_PREVIEW_PATH[] = "Textures/ThemesIngamePreview/preview_themes_";
+
+  static const ThemesInGameDatabase& Instance();
+
+  const ThemesInGameConfig& GetThemes(int id) const;
+  std::string GetThemesDataPath(int id) const;
+  static std::string GetThemesPreviewPath(int id) { return TEXTURE_PREVIEW_PATH + std::to_string(id); }
+
+  std::vector<ThemesInGameConfig> ListThemes;  // in the picker's order
+
+  RECORD_FIELDS(ListThemes)
+};
+
+}  // namespace Harlune::Pawkeys
