@@ -5,6 +5,7 @@
 #include "art.h"
 #include "effects.h"
 #include "job.h"
+#include "mixes.h"
 #include "songs.h"
 #include "stems.h"
 
@@ -28,6 +29,7 @@ bool Bake(const fs::path& content, const fs::path& resources, const fs::path& fo
   std::vector<Job> jobs;
   // The slowest first, so that the threads end together.
   PlanStems(content / "music/stems", jobs);
+  PlanMixes(content / "music/mixes", content / "music/stems", jobs);
   PlanSongs(content / "music/songs", jobs);
   PlanEffects(content / "music/effects", jobs);
   PlanArt(content / "art", jobs);

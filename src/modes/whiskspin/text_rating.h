@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Harlune::Whiskspin {
+
+enum class TextRating { None = -1, Perfect, Great, Miss };
+
+}  // namespace Harlune::Whiskspin

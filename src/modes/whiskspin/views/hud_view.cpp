@@ -1,0 +1,96 @@
+#include "modes/whiskspin/views/hud_view.h"
+
+#include "kit/controls.h"
+#include "kit/effects.h"
+#include "modes/whiskspin/views/art.h"
+#include "shell/screen/custom_safe_area.h"
+
+namespace Harlune::Whiskspin {
+namespace {
+
+using kit::Anchor;
+
+constexpr float kBarWidth = 720;
+constexpr kit::Place kSky{.anchor = Anchor::Top, .offset = {0, -440}};  // free of cats on every screen
+
+Animator& AddBeat(Object& object) {
+  const auto beat = [&object] {
+    object.scale = Vec2(1.7f);
+    return tween::Scale(object, 1, 0.35f).SetEase(Ease::OutBack);
+  };
+  return object.Add<Animator>().AddState("beat", beat).AddTrigger("on", "beat");
+}
+
+}  // namespace
+
+UIMainGameController& BuildHud(Object& board) {
+  Object& top = SafeAreaPanel(board);
+  Button& home = kit::IconButton(top, "Home", "UI/home", {.anchor = Anchor::TopLeft, .offset = {100, -100}});
+  Image& bar = kit::ProgressBar(top, {.anchor = Anchor::Top, .offset = {50, -98}, .size = {kBarWidth, 44}});
+  Text& name = kit::Label(top, "", {.anchor = Anchor::Top, .offset = {0, -235}, .size = {900, 100}},
+                          kit::Sized(kit::kCaption, 76));
+
+  Object& startScreen = kit::Group(board, "Start screen", kit::kFill);
+  startScreen.SetActive(false);
+  Object& shade =
+      kit::Round(startScreen, "Shade", {.anchor = Anchor::BottomBand, .offset = {0, 220}, .size = {80, 640}},
+                 kit::kInk.WithAlpha(0.6f), 100)
+          .GetObject();
+  kit::Label(shade, "Tap each pad when it glows!", {.offset = {0, 200}}, kit::Sized(kit::kCaption, 58));
+  Button& start = kit::Button(shade, "Start", {.offset = {95, 10}, .size = {560, 190}}, {.textSize = 92});
+  kit::Pulse(start.GetObject(), 1.05f, 0.5f);
+  Button& mixes = kit::IconButton(shade, "Mixes", "UI/list", {.offset = {-305, 10}, .size = Vec2(150)});
+
+  Object& countDown = kit::Group(board, "Count-down", kSky);
+  countDown.SetActive(false);
+
+  auto& hud = board.Add<UIMainGameController>(UIMainGameController::View{
+      .objStartUI = startScreen,
+      .txtMusicName = name,
+      .btnBack = home.GetObject(),
+      .objCooldown = countDown,
+      .txtCooldown = kit::Label(countDown, "", {}, kit::Sized(kit::kTitle, 240)),
+      .cooldownAnim = AddBeat(countDown),
+      .timelineWidth = kBarWidth,
+      .stars = kit::StarsAlong(bar, {1.0f / 3, 2.0f / 3, 1}).won,
+      .imgTimeline = bar,
+      .tweenTimeline = {.duration = 0.4f, .ease = Ease::OutQuad},
+  });
+  home.OnClick(hud, &UIMainGameController::OnButtonMenuHome);
+  start.OnClick(hud, &UIMainGameController::OnButtonStart);
+  mixes.OnClick(hud, &UIMainGameController::OnButtonListSong);
+  return hud;
+}
+
+Object& BuildDoneBanner(Object& board) {
+  Object& banner = kit::Group(board, "Done", kSky);
+  banner.SetActive(false);
+  ParticleStyle notes = kit::RisingNotes();
+  notes.area = {800, 60};
+  notes.burst = 8;
+  notes.rate = 6;
+  notes.playWhenEnabled = true;
+  banner.Add<Particles>(notes);
+  kit::Picture(banner, Art("ribbon"));
+  kit::Label(banner, "Full mix!", {.offset = {0, 6}}, kit::Sized(kit::kCaption, 110));
+  kit::PopIn(banner, 0.45f);
+  return banner;
+}
+
+Feedback& BuildCelebration(Object& scene) {
+  Object& canvas = kit::ScreenCanvas(scene, "Celebration", kit::kPopupOrder + 1);
+  for (const Anchor side : {Anchor::Left, Anchor::Right}) {
+    ParticleStyle confetti = kit::Confetti();
+    confetti.direction = side == Anchor::Left ? Vec2(40, 85) : Vec2(95, 140);
+    confetti.burst = 40;
+    kit::Group(canvas, "Cannon", {.anchor = side}).Add<Particles>(confetti);
+  }
+  return canvas.Add<Feedback>([&canvas] {
+    const auto fire = [&canvas] {
+      for (Particles* cannon : canvas.GetAll<Particles>()) cannon->Play();
+    };
+    return tween::Sequence(canvas).AppendCallback(fire).AppendInterval(0.7f).AppendCallback(fire);
+  });
+}
+
+}  // namespace Harlune::Whiskspin
