@@ -4,6 +4,9 @@
 
 namespace Harlune::inline Ads {
 
+// Values of the remote BannerPosition; any other is the top.
+inline constexpr int kNoBanner = 0, kBannerAtBottom = 1;
+
 enum class HLAdsMediation { Applovin, Admob, IronSource };
 
 std::string MediationName(HLAdsMediation mediation);

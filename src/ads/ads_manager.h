@@ -32,7 +32,7 @@ class AdsManager : public SingletonComponent<AdsManager> {
   // Runs one of the two actions later, on the main thread, unless `caller` is gone by then. Either may be empty.
   void ViewRewardedVideo(const Owner& caller, Action viewAdsSuccess, Action viewAdsFailure = nullptr,
                          const std::string& placement = "", bool showAdsNotAvailable = true);
-  bool HasVideoRewawrded() const;
+  bool HasVideoRewawrded();
   void NoAdsToShow(const Action& showAdsSuccess, const Action& showAdsFailed, bool showAdsNotAvailable);
 
   void HideBanner();
@@ -40,7 +40,7 @@ class AdsManager : public SingletonComponent<AdsManager> {
   void LoadBannerCollapsible();
   void HideBannerCollapsible();
   void DestroyBannerCollapsible();
-  bool IsBannerCollapsibleShowing() const;
+  bool IsBannerCollapsibleShowing();
   static bool IsNetworkNotAvailable();
 
   bool IsInitSDKSuccess() const { return m_isInitSDKSuccess; }
@@ -52,6 +52,7 @@ class AdsManager : public SingletonComponent<AdsManager> {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  AdsController& Controller();
   void OnSDKInitialized();
   void TrackInterstitials();
   void TrackRewardedVideos();
@@ -68,7 +69,7 @@ class AdsManager : public SingletonComponent<AdsManager> {
   std::string m_rewardedPlacement;
   float m_countTimeRewardedAds = 0;  // game time of the last result
   bool m_isWaitingAdsRewardedShow = false;
-  bool m_isRewardedLoadFailed = false;
+  bool m_isRewardedLoadFailed = false;  // since the last wait began
 };
 
 }  // namespace Harlune

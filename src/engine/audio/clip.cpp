@@ -53,6 +53,11 @@ class Reader {
     return stereo;
   }
 
+  std::string Tag(int kind) const {
+    const char* text = sf_get_string(m_file.get(), kind);
+    return text ? text : "";
+  }
+
   SF_INFO info{};
 
  private:
@@ -111,6 +116,13 @@ ClipRef Clip::FromSamples(std::string name, const std::vector<std::int16_t>& ste
 std::optional<std::vector<std::int16_t>> Clip::Decode(const std::string& bytes) {
   Reader reader(bytes);
   return reader.IsValid() ? std::optional(reader.Stereo()) : std::nullopt;
+}
+
+std::optional<ClipTags> Clip::ReadTags(const std::string& bytes) {
+  const Reader reader(bytes);
+  if (!reader.IsValid()) return std::nullopt;
+  return ClipTags{reader.Tag(SF_STR_TITLE), reader.Tag(SF_STR_ARTIST),
+                  reader.info.frames * 1000 / reader.info.samplerate};
 }
 
 unsigned Clip::Buffer(bool wait) const {

@@ -13,6 +13,11 @@ inline constexpr int kSampleRate = 48000;
 class Clip;
 using ClipRef = std::shared_ptr<const Clip>;
 
+struct ClipTags {
+  std::string title, artist;
+  std::int64_t milliseconds = 0;
+};
+
 // A sound, decoded into memory in the background. Its length is known at once.
 class Clip {
  public:
@@ -21,6 +26,7 @@ class Clip {
   // Left and right samples in turn, at 48 kHz.
   static ClipRef FromSamples(std::string name, const std::vector<std::int16_t>& stereo);
   static std::optional<std::vector<std::int16_t>> Decode(const std::string& bytes);
+  static std::optional<ClipTags> ReadTags(const std::string& bytes);  // on any thread
 
   float Length() const { return static_cast<float>(static_cast<double>(frames) / rate); }  // seconds
   // The mixer's buffer; 0 until it is decoded, unless told to wait.

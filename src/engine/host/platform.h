@@ -19,6 +19,10 @@ struct Platform {
   bool OpenUrl(const std::string& url) const;
   void LightImpact() const { vibrate(); }
   LocalTime Now() const { return now(); }
+  // Without a clock of its own, as on a virtual one, local time is UTC.
+  std::chrono::sys_seconds UtcNow() const {
+    return utcNow ? utcNow() : std::chrono::sys_seconds(now().time_since_epoch());
+  }
 
   Int2 screenSize{540, 960};  // pixels
   Rect safeArea;              // pixels from the bottom left
@@ -39,6 +43,7 @@ struct Platform {
   bool quitRequested = false;
 
   std::function<LocalTime()> now;
+  std::function<std::chrono::sys_seconds()> utcNow;
   std::function<bool(const std::string&)> browse;
   Action vibrate;
 };

@@ -55,6 +55,7 @@ Platform DesktopPlatform(const WindowOptions& options, const Display& display, R
       .startAddress = options.startAddress,
       .isRealTime = true,
       .now = LocalNow,
+      .utcNow = [] { return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()); },
       .browse = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; },
       .vibrate = [&rumble] { rumble.Pulse(); },
   };

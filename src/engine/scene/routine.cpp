@@ -63,6 +63,11 @@ void Wait::await_suspend(Routine::Frame frame) const {
   running.frame = Time::Frame();
 }
 
+Routine CallAfter(Wait wait, Action action) {
+  co_await wait;
+  action();
+}
+
 void RoutineHandle::Stop() const {
   if (const auto running = m_running.lock()) running->owner = nullptr;
 }

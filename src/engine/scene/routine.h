@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/base/owner.h"
+#include "engine/base/signal.h"
 
 namespace engine {
 
@@ -64,6 +64,8 @@ inline Wait Seconds(float seconds) { return {Wait::For::GameTime, seconds}; }
 inline Wait RealSeconds(float seconds) { return {Wait::For::RealTime, seconds}; }
 inline Wait NextFrame() { return Seconds(0); }
 inline Wait EndOfFrame() { return {Wait::For::EndOfFrame, 0}; }
+
+Routine CallAfter(Wait wait, Action action);
 
 class RoutineHandle {
  public:

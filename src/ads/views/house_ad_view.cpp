@@ -1,0 +1,127 @@
+#include "ads/views/house_ad_view.h"
+
+#include "engine/host/time.h"
+#include "kit/controls.h"
+#include "kit/effects.h"
+#include "services/ads/house_ad_screen.h"
+#include "shell/screen/custom_safe_area.h"
+
+namespace Harlune {
+namespace {
+
+using kit::Anchor;
+
+constexpr float kVideoSeconds = 5, kCardSeconds = 2;
+
+// One kind of ad, with its countdown.
+struct Page {
+  Object& root;
+  float seconds;
+  Image& ring;
+  Text& number;
+  Button& close;
+};
+
+class HouseAds : public services::HouseAdScreen {
+ public:
+  HouseAds(const Page& video, const Page& card) : m_video(video), m_card(card) {}
+
+  void Show(Kind kind, std::function<void(bool)> closed) override {
+    m_shown = kind == Kind::Video ? &m_video : &m_card;
+    m_closed = std::move(closed);
+    m_left = m_shown->seconds;
+    m_shown->root.SetActive(true);
+    ShowCountdown();
+  }
+  bool IsShowing() const override { return m_shown; }
+
+ private:
+  void OnCreate() override {
+    for (const Page* page : {&m_video, &m_card}) {
+      page->close.OnClick(*this, [this] { Close(false); });
+      page->root.SetActive(false);
+    }
+  }
+
+  void OnUpdate() override {
+    if (!m_shown) return;
+    m_left -= Time::RealDelta();
+    m_left > 0 ? ShowCountdown() : Close(true);
+  }
+
+  void ShowCountdown() const {
+    m_shown->ring.fillAmount = m_left / m_shown->seconds;
+    m_shown->number.text = std::to_string(static_cast<int>(std::ceil(m_left)));
+  }
+
+  void Close(bool watched) {
+    if (!m_shown) return;
+    std::exchange(m_shown, nullptr)->root.SetActive(false);
+    std::exchange(m_closed, nullptr)(watched);
+  }
+
+  const Page m_video, m_card;
+  const Page* m_shown = nullptr;
+  std::function<void(bool)> m_closed;
+  float m_left = 0;  // seconds; time spent in the background does not count
+};
+
+Page WithCountdown(Object& root, float seconds, Object& holder, Vec2 offset, Button& close) {
+  Object& disc = kit::Round(holder, "Countdown", {Anchor::TopLeft, offset, Vec2(140)}, kit::kNight, 70).GetObject();
+  Image& ring = kit::ProgressRing(disc, {.size = Vec2(152)});
+  return {root, seconds, ring, kit::Label(disc, "", {}, kit::Sized(kit::kCaption, 72)), close};
+}
+
+void AddNotes(Object& parent, Vec2 offset) {
+  ParticleStyle notes = kit::RisingNotes();
+  notes.playWhenEnabled = true;
+  notes.colors = {kit::kSun, kit::kMint, kit::kSky};
+  kit::Group(parent, "Notes", {.offset = offset}).Add<Particles>(notes);
+}
+
+Page BuildVideo(Object& parent) {
+  Object& video = kit::ScreenCanvas(parent, "Rewarded video", kit::kVideoOrder);
+  kit::Group(video, "Touch shield", kit::kFill).Add<Widget>();
+  kit::Picture(video, "Ads/dance_floor");
+  kit::Pulse(kit::Label(video, "Purrloop", {.offset = {0, 620}}, kit::Sized(kit::kTitle, 190)).GetObject(), 1.05f,
+             0.25f);
+
+  for (const float side : {-1.0f, 1.0f}) {
+    kit::Cat(video, {.rig = "Rigs/speaker", .animation = "animation", .scale = 1.15f}, {.offset = {side * 400, -330}});
+    AddNotes(video, {side * 400, 60});
+  }
+  kit::Picture(video, "Cat/shadow", {.offset = {0, -440}}).GetObject().scale = Vec2(1.9f);
+  kit::Cat(video, {.rig = "Rigs/dj_cat", .animation = "dance", .scale = 1.9f}, {.offset = {0, -440}});
+
+  Object& note = kit::Box(video, "Note", {Anchor::Bottom, {0, 200}, {900, 140}}, kit::kCream, 70);
+  kit::Picture(note, "UI/star", {Anchor::Left, {90, 2}, Vec2(104)});
+  kit::Label(note, "Stay for the dance, get your treat!", {.offset = {50, 0}, .size = {700, 80}},
+             kit::Sized(kit::kHeading, 50));
+
+  Object& safe = kit::Group(video, "Safe area", kit::kFill);
+  safe.Add<CustomSafeArea>();
+  Button& close = kit::IconButton(safe, "Close", "UI/close", {Anchor::TopRight, {-110, -116}});
+  return WithCountdown(video, kVideoSeconds, safe, {116, -116}, close);
+}
+
+Page BuildCard(Object& parent) {
+  Object& card = kit::ScreenCanvas(parent, "App-open card", kit::kVideoOrder);
+  kit::Cover(card);
+  Object& panel = kit::Panel(card, {.size = {880, 1040}});
+  kit::PopIn(panel);
+  kit::Label(panel, "Purrloop", {Anchor::Top, {0, -150}}, kit::kTitle);
+  kit::Box(panel, "Sun", {.offset = {0, -10}, .size = Vec2(540)}, kit::kSun, 270);
+  kit::Cat(panel, {.rig = "Rigs/dj_cat", .animation = "dance", .scale = 1.2f}, {.offset = {0, -270}});
+  for (const float side : {-1.0f, 1.0f}) AddNotes(panel, {side * 310, -160});
+  kit::Label(panel, "Welcome back!", {Anchor::Bottom, {0, 140}}, kit::kHeading);
+  return WithCountdown(card, kCardSeconds, panel, {40, -40}, kit::CloseButton(panel));
+}
+
+}  // namespace
+
+void BuildHouseAds(Object& root) {
+  const Page video = BuildVideo(root), card = BuildCard(root);
+  root.Add<HouseAds>(video, card);
+}
+
+}  // namespace Harlune
