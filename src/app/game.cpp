@@ -1,11 +1,15 @@
 #include "app/game.h"
 
+#include "ads/ads_setup.h"
 #include "engine/scene/scenes.h"
 #include "shell/views/splash_view.h"
 
 namespace Harlune {
 
-void RegisterGame() { engine::Scenes::Register(0, {"SplashScreen", BuildSplashScene}); }
+void RegisterGame() {
+  RegisterAds();
+  engine::Scenes::Register(0, {"SplashScreen", BuildSplashScene});
+}
 
 void StartGame() {
   RegisterGame();
