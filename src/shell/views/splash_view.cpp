@@ -1,17 +1,43 @@
 #include "shell/views/splash_view.h"
 
-#include "kit/controls.h"
+#include "ads/ads_manager.h"
+#include "analytics/tracking_manager.h"
+#include "audio/sound_manager.h"
+#include "core/hl_game_config.h"
 #include "kit/effects.h"
+#include "shell/hl_scene_manager.h"
+#include "shell/startup/game_initializer.h"
+#include "shell/ui_loading_screen.h"
+#include "shell/views/night_stage.h"
 
 namespace Harlune {
+namespace {
 
-using kit::Anchor;
+// These listen for what the start-up brings about, so they must exist before it.
+void CreateManagers() {
+  HLGameConfig::Instance();
+  TrackingManager::Instance();
+  HLSceneManager::Instance();
+  SoundManager::Instance();
+  AdsManager::Instance();
+  UILoadingScreen::Instance();
+}
 
-void BuildSplashScene(Object& root) {
-  Object& canvas = kit::ScreenCanvas(root, "Splash");
-  kit::Label(canvas, "Purrloop", {.offset = {0, 520}}, kit::Sized(kit::kTitle, 190));
-  kit::Cat(canvas, {.animation = "cheer", .scale = 1.5f}, {.offset = {0, -300}});
-  kit::ProgressBar(canvas, {.anchor = Anchor::Bottom, .offset = {0, 300}, .size = {760, 56}});
+void Build(Object& root) {
+  CreateManagers();
+  Object& canvas = NightCanvas(root, "Splash");
+  Object& stage = RecordStage(canvas, {0, -290});
+  kit::Cat(stage, Musician(1, "Drums", 1.05f), {.offset = {-300, 10}});
+  kit::Cat(stage, Musician(1, "Keytar", 1.05f), {.offset = {300, 10}});
+  kit::Cat(stage, Musician(1, "Guitar", 1.3f), {.offset = {0, -70}});
+  kit::Hover(kit::Picture(canvas, "Shell/logo", {.offset = {0, 520}}).GetObject(), 18);
+  root.Add<Purrloop::GameInitializer>(BuildLoadingBar(canvas, {0, -650}));
+}
+
+}  // namespace
+
+SceneInfo SplashScene() {
+  return {"SplashScreen", Build, [] { return std::vector<std::string>{"Shell/"}; }};
 }
 
 }  // namespace Harlune

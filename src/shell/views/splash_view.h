@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/prelude.h"
-#include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
 
 namespace Harlune {
 
-void BuildSplashScene(Object& root);
+SceneInfo SplashScene();
 
 }  // namespace Harlune

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "shell/popups/ui_pop_up.h"
+
+namespace Harlune::Purrloop {
+
+// The app-wide settings.
+class UI_PopUp_Setting : public UIPopUp {
+ public:
+  struct Switch {
+    void Show(bool isOn) const { image.sprite = isOn ? on : off; }
+
+    Image& image;
+    SpriteRef on, off;
+  };
+  // Which of the web pages have an address.
+  struct Links {
+    bool rate, terms, policy;
+  };
+  struct View {
+    Switch music, sound, vibrate;
+    std::function<void(Links)> showLinks;
+  };
+
+  explicit UI_PopUp_Setting(View view) : m_view(std::move(view)) {}
+
+  void UpdateView() override;
+  void OnButtonMusic();
+  void OnButtonSound();
+  void OnButtonVibrate();
+  void OnBtnRate();
+  void OnBtnTermsOfService();
+  void OnBtnPolicy();
+  void OnButtonClose() { ClosePopUp(true, false); }
+
+ private:
+  void OnFirstShow() override;
+
+  View m_view;
+};
+
+}  // namespace Harlune::Purrloop
