@@ -2,13 +2,13 @@
 
 #include "ads/ads_setup.h"
 #include "engine/scene/scenes.h"
-#include "shell/views/splash_view.h"
+#include "shell/shell.h"
 
 namespace Harlune {
 
 void RegisterGame() {
   RegisterAds();
-  engine::Scenes::Register(0, {"SplashScreen", BuildSplashScene});
+  RegisterShell();
 }
 
 void StartGame() {

@@ -75,6 +75,13 @@ engine::Button& Pressable(Object& object) {
   return button;
 }
 
+TextField& InputField(Object& parent, std::string name, const Place& place, std::string hint, const TextStyle& style) {
+  constexpr Place kInside{.anchor = Anchor::Fill, .size = {-56, -24}};
+  Object& box = Box(parent, std::move(name), place, kWhite, 36);
+  Object& placeholder = Label(box, std::move(hint), kInside, Colored(style, kMuted)).GetObject();
+  return box.Add<TextField>(Label(box, "", kInside, style), &placeholder);
+}
+
 Image& ProgressBar(Object& parent, const Place& place, Color color) {
   const float radius = place.size.y / 2;
   Object& track = Round(parent, "Bar", place, kInk, radius).GetObject();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text_field.h"
 #include "kit/layout.h"
 
 // The pieces of a screen that are pressed or show a value. A button's object is named as a player would call it.
@@ -25,6 +26,8 @@ engine::Button& IconButton(Object& parent, std::string name, const std::string& 
 engine::Button& CloseButton(Object& panel);
 // Makes an object of scale 1 a button that shrinks a little when pressed.
 engine::Button& Pressable(Object& object);
+// A white box to type in, which shows the hint while it is empty.
+TextField& InputField(Object& parent, std::string name, const Place& place, std::string hint, const TextStyle& style);
 
 // The fill is a rounded bar; the image's parent is the track.
 Image& ProgressBar(Object& parent, const Place& place, Color color = kMint);

@@ -4,6 +4,7 @@
 #include "shell/scene_id.h"
 #include "shell/views/home_view.h"
 #include "shell/views/loading_view.h"
+#include "shell/views/review_views.h"
 #include "shell/views/settings_view.h"
 #include "shell/views/splash_view.h"
 
@@ -14,6 +15,8 @@ void RegisterShell() {
   Scenes::Register(SceneID::LoadingScene, LoadingScene());
   Scenes::Register(SceneID::MenuHome, HomeScene());
   Templates::Register(GameDataFilePath::UI_PopUp_Setting, BuildSettingsPopUp);
+  Templates::Register(GameDataFilePath::UI_POPUP_RATE_US, BuildRateUsPopUp);
+  Templates::Register(GameDataFilePath::UI_POPUP_UPDATE_GAME, BuildUpdatePopUp);
 }
 
 }  // namespace Harlune

@@ -6,6 +6,7 @@
 #include "engine/host/time.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
+#include "shell/scene_id.h"
 
 namespace support {
 namespace {
@@ -110,5 +111,7 @@ Player::Player(HeadlessOptions options, const Action& prepare) : TestApp(std::mo
   Harlune::StartGame();
   if (prepare) prepare();
 }
+
+void Player::ReachHome() { WaitForScene(Harlune::SceneID::MenuHome); }
 
 }  // namespace support

@@ -44,6 +44,9 @@ class TestApp : private OwnFolder, public Headless {
 class Player : public TestApp {
  public:
   explicit Player(HeadlessOptions options = {}, const Action& prepare = nullptr);
+
+  // Waits until the start-up has led to the home menu.
+  void ReachHome();
 };
 
 }  // namespace support

@@ -13,7 +13,8 @@ using kit::Anchor;
 void Build(Object& root) {
   Object& canvas = NightCanvas(root, "Loading");
   Object& loading = kit::Group(canvas, "Waiting", kit::kFill);
-  kit::Cat(RecordStage(loading, {0, -90}), {.rig = "Rigs/dj_cat", .animation = "dance", .scale = 1.45f}, {.offset = {0, -30}});
+  kit::Cat(RecordStage(loading, {0, -90}), {.rig = "Rigs/dj_cat", .animation = "dance", .scale = 1.45f},
+           {.offset = {0, -30}});
   const LoadingBar bar = BuildLoadingBar(loading, {0, -440});
   auto& cancel = kit::Button(loading, "Cancel", {.offset = {0, -730}, .size = {400, 140}}, {.color = kit::kCoral});
   cancel.SetActive(false);
@@ -28,7 +29,8 @@ void Build(Object& root) {
                              {.color = kit::kMint, .icon = "UI/replay"});
   failed.SetActive(false);
 
-  auto& controller = root.Add<LoadingSceneController>(LoadingSceneController::View{loading, bar, cancel.GetObject(), failed});
+  auto& controller =
+      root.Add<LoadingSceneController>(LoadingSceneController::View{loading, bar, cancel.GetObject(), failed});
   cancel.OnClick(controller, &LoadingSceneController::OnButtonCancelDownload);
   back.OnClick(controller, &LoadingSceneController::OnButtonBack);
   reload.OnClick(controller, &LoadingSceneController::OnButtonReload);

@@ -15,7 +15,8 @@ Object& NightCanvas(Object& root, std::string name) {
   kit::Backdrop(canvas, "Shell/night");
   for (const Vec2 place : {Vec2(-470, -330), Vec2(-250, -90), Vec2(130, -150), Vec2(490, -420), Vec2(-640, -560),
                            Vec2(650, -760), Vec2(-400, -770), Vec2(400, -830)}) {
-    Image& star = kit::Picture(canvas, "UI/sparkle", {.anchor = Anchor::Top, .offset = place, .size = Vec2(46)}, kit::kCream);
+    Image& star =
+        kit::Picture(canvas, "UI/sparkle", {.anchor = Anchor::Top, .offset = place, .size = Vec2(46)}, kit::kCream);
     kit::Pulse(star.GetObject(), 0.35f, Random::Cosmetic(0.6f, 1.3f));
   }
   return canvas;
@@ -39,7 +40,8 @@ kit::CatLook Musician(int phase, const std::string& instrument, float scale) {
 
 LoadingBar BuildLoadingBar(Object& parent, Vec2 offset) {
   Object& rim = kit::Round(parent, "Progress", {.offset = offset, .size = {800, 88}}, kit::kCream, 44).GetObject();
-  return {kit::ProgressBar(rim, {.size = {782, 70}}), kit::Label(rim, "", {.offset = {0, -110}}, kit::Sized(kit::kSmall, 56))};
+  return {kit::ProgressBar(rim, {.size = {782, 70}}),
+          kit::Label(rim, "", {.offset = {0, -110}}, kit::Sized(kit::kSmall, 56))};
 }
 
 }  // namespace Harlune

@@ -3,6 +3,7 @@
 #include "kit/controls.h"
 #include "kit/dialog.h"
 #include "shell/popups/ui_pop_up_notification.h"
+#include "shell/views/developer_view.h"
 
 namespace Harlune {
 namespace {
@@ -24,6 +25,7 @@ void BuildNotification(Object& root) {
 
 UIPopUpManager& BuildPopUpLayer(Object& sceneRoot) {
   Object& canvas = kit::ScreenCanvas(sceneRoot, "Popups", kit::kPopupOrder);
+  BuildDeveloperButton(canvas);
   Object& dimmer = kit::Cover(canvas).GetObject();
   dimmer.name = "Dimmer";
   dimmer.SetActive(false);

@@ -27,7 +27,8 @@ Row SwitchRow(Object& panel, const std::string& name, const std::string& icon, C
   kit::ListRow(row);
   Object& disc = kit::Box(row, "Disc", {.anchor = Anchor::Left, .offset = {94, 0}, .size = Vec2(130)}, color, 65);
   kit::Picture(disc, icon, {.size = Vec2(84)}, kit::kCream);
-  kit::Label(row, name, {.anchor = Anchor::Left, .offset = {350, 0}, .size = {330, 80}}, kit::Sized(kit::kRowTitle, 60));
+  kit::Label(row, name, {.anchor = Anchor::Left, .offset = {350, 0}, .size = {330, 80}},
+             kit::Sized(kit::kRowTitle, 60));
   Image& image = kit::Picture(row, "UI/switch_on", {.anchor = Anchor::Right, .offset = {-142, 0}});
   image.GetObject().name = "Switch";
   return {kit::Pressable(row), {image, image.sprite, Resources::GetSprite("UI/switch_off")}};
@@ -63,7 +64,8 @@ void BuildSettingsPopUp(Object& root) {
     ArrangeLinks(card, links, {shown.rate, shown.terms, shown.policy});
   };
 
-  auto& popUp = root.Add<UI_PopUp_Setting>(UI_PopUp_Setting::View{music.toggle, sound.toggle, vibration.toggle, showLinks});
+  auto& popUp =
+      root.Add<UI_PopUp_Setting>(UI_PopUp_Setting::View{music.toggle, sound.toggle, vibration.toggle, showLinks});
   music.button.OnClick(popUp, &UI_PopUp_Setting::OnButtonMusic);
   sound.button.OnClick(popUp, &UI_PopUp_Setting::OnButtonSound);
   vibration.button.OnClick(popUp, &UI_PopUp_Setting::OnButtonVibrate);
