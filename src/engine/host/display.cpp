@@ -14,19 +14,31 @@ Int2 SizeForDesktop() {
   return {step * 9, step * 16};
 }
 
+// SDL's drivers without those that draw into memory, where nobody would see the game.
+std::string VisibleDrivers() {
+  // Wayland's library complains aloud when it has nowhere to look for a socket.
+  const bool mayHaveWayland =
+      SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("WAYLAND_SOCKET");
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string name = SDL_GetVideoDriver(i);
+    if (name == "offscreen" || name == "dummy" || name == "evdev" || (name == "wayland" && !mayHaveWayland)) continue;
+    drivers += (drivers.empty() ? "" : ",") + name;
+  }
+  return drivers;
+}
+
 }  // namespace
 
 Display::Display(const std::string& title, std::optional<Int2> size, bool offscreen) {
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (!offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleDrivers().c_str());  // SDL_VIDEODRIVER overrides it
   // Mouse and touch are told apart here, so neither should pose as the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
-  // SDL falls back to drawing into memory, where nobody would see the game.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (!offscreen && !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
-    throw std::runtime_error("no display to open a window on");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(std::string("no display to open a window on: ") + SDL_GetError());
   }
   const Int2 points = size ? *size : SizeForDesktop();
   m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
