@@ -1,0 +1,162 @@
+// The real program, in a real window on a virtual display.
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+#include "support/player.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace support;
+using testing::HasSubstr;
+
+bool Eventually(const std::function<bool()>& condition) {
+  for (const auto end = std::chrono::steady_clock::now() + 120s; !condition(); std::this_thread::sleep_for(20ms)) {
+    if (std::chrono::steady_clock::now() > end) return false;
+  }
+  return true;
+}
+
+// A child process with no environment but the given one. It is ended with this object.
+class Process {
+ public:
+  Process(std::vector<std::string> command, std::vector<std::string> environment) {
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, (m_folder / "out").c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (m_folder / "err").c_str(), O_WRONLY | O_CREAT, 0600);
+    // The display libraries keep memory until the process ends.
+    environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+    const int error = posix_spawnp(&m_id, command[0].c_str(), &files, nullptr, Pointers(command).data(),
+                                   Pointers(environment).data());
+    posix_spawn_file_actions_destroy(&files);
+    if (error) throw std::runtime_error("cannot start " + command[0]);
+  }
+  ~Process() { Close(); }
+
+  // The exit code; -1 when a signal ended it, or it had to be killed.
+  int Wait() {
+    if (!Eventually([this] { return HasEnded(); })) {
+      kill(m_id, SIGKILL);
+      waitpid(std::exchange(m_id, 0), &m_status, 0);
+    }
+    return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1;
+  }
+  // The game hears this as it hears the window's close button.
+  int Close() {
+    if (!HasEnded()) kill(m_id, SIGTERM);
+    return Wait();
+  }
+  bool HasEnded() {
+    if (m_id && waitpid(m_id, &m_status, WNOHANG) == m_id) m_id = 0;
+    return m_id == 0;
+  }
+  std::string Out() const { return Files::Read(m_folder / "out").value_or(""); }
+  std::string Err() const { return Files::Read(m_folder / "err").value_or(""); }
+
+ private:
+  static std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+  }
+
+  TempFolder m_folder;
+  pid_t m_id = 0;
+  int m_status = 0;
+};
+
+std::string Program() { return BuildFolder() + "/purrloop"; }
+
+TEST(Program, TellsItsOptionsAndVersion) {
+  for (const auto& [option, text] : {std::pair{"--help", "--data-dir DIR"}, {"--version", "Purrloop 1."}}) {
+    Process game({Program(), option}, {});
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_THAT(game.Out(), HasSubstr(text));
+    EXPECT_EQ(game.Err(), "");
+  }
+}
+
+TEST(Program, SaysInOneLineWhyItCannotStart) {
+  const TempFolder folder;
+  std::filesystem::create_directory(folder / "bin");
+  std::filesystem::copy(Program(), folder / "bin/purrloop");
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+      {{Program(), "--loud"}, "unknown option --loud"},
+      {{Program(), "--size", "big"}, "--size takes"},
+      {{Program(), "--size"}, "--size takes"},
+      {{Program(), "--data-dir"}, "--data-dir takes"},
+      {{Program()}, "no home folder"},
+      {{Program(), "--data-dir", folder.path}, "no display"},
+      {{folder / "bin/purrloop", "--data-dir", folder.path}, "resources are missing"},
+  };
+  for (const auto& [command, reason] : cases) {
+    Process game(command, {"SDL_KMSDRM_DEVICE_INDEX=999"});  // nor may it take over a console
+    EXPECT_EQ(game.Wait(), 1) << reason;
+    EXPECT_THAT(game.Err(), testing::MatchesRegex("purrloop: [^\n]*" + reason + "[^\n]*\n"));
+  }
+}
+
+// A pixel of the screen file that Xvfb keeps, as 0xRRGGBB.
+std::uint32_t PixelAt(const std::string& screenFile, Int2 place) {
+  const std::string dump = Files::Read(screenFile).value();
+  const auto byte = [&](std::size_t at) -> std::uint32_t { return static_cast<unsigned char>(dump.at(at)); };
+  const auto field = [&](std::size_t at) {
+    return byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+  };
+  const std::size_t headerSize = field(0), rowSize = field(48), paletteSize = field(76) * 12;
+  const std::size_t at = headerSize + paletteSize + rowSize * place.y + 4 * place.x;
+  return byte(at + 2) << 16 | byte(at + 1) << 8 | byte(at);
+}
+
+TEST(Program, StoresASettingThatIsSwitchedWithTheMouse) {
+  Int2 settings, musicRow, musicSwitch;
+  {
+    Player rehearsal({.size = {360, 640}});
+    rehearsal.ReachHome();
+    settings = rehearsal.CenterOf(rehearsal.Get("Settings"));
+    rehearsal.Tap("Settings");
+    musicRow = rehearsal.CenterOf(rehearsal.Get("Music/Plate")) + Vec2(0, 22);  // below its label
+    musicSwitch = rehearsal.CenterOf(rehearsal.Get("Music/Switch"));
+  }
+
+  // The window fills this screen, so that places in both are the same.
+  const TempFolder folder;
+  Process server(
+      {"Xvfb", "-displayfd", "1", "-screen", "0", "360x640x24", "-fbdir", folder.path, "-nolisten", "tcp", "-noreset"},
+      {});
+  ASSERT_TRUE(Eventually([&] { return server.Out().ends_with('\n') || server.HasEnded(); }));
+  ASSERT_FALSE(server.HasEnded()) << server.Err();
+  const std::string display = "DISPLAY=:" + std::to_string(std::stoi(server.Out()));
+  const auto click = [&](Int2 place) {
+    Process tool({"xdotool", "mousemove", std::to_string(place.x), std::to_string(place.y), "click", "1"}, {display});
+    EXPECT_EQ(tool.Wait(), 0) << tool.Err();
+  };
+
+  Process game({Program(), "--size", "360x640"}, {display, "XDG_DATA_HOME=" + folder.path, "SDL_AUDIODRIVER=dummy"});
+  const auto pixel = [&](Int2 place) { return PixelAt(folder / "Xvfb_screen0", place); };
+  // That click does nothing on the splash screen, nor once the popup is open.
+  ASSERT_TRUE(Eventually([&] {
+    click(settings);
+    return pixel(musicRow) == 0xF1E4FF || game.HasEnded();
+  }));
+  ASSERT_FALSE(game.HasEnded()) << game.Err();
+  click(musicSwitch);
+  EXPECT_TRUE(Eventually([&] { return pixel(musicSwitch + Int2(8, -10)) == 0x9C8FC2; })) << "the switch turns grey";
+  EXPECT_EQ(game.Close(), 0) << game.Err();
+
+  const TestApp next({.dataFolder = folder / "purrloop"});
+  EXPECT_EQ(Prefs::GetInt("music_status", 1), 0);
+}
+
+}  // namespace
