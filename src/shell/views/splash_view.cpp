@@ -1,6 +1,7 @@
 #include "shell/views/splash_view.h"
 
 #include "ads/ads_manager.h"
+#include "ads/ads_setup.h"
 #include "analytics/tracking_manager.h"
 #include "audio/sound_manager.h"
 #include "core/hl_game_config.h"
@@ -14,17 +15,18 @@ namespace Harlune {
 namespace {
 
 // These listen for what the start-up brings about, so they must exist before it.
-void CreateManagers() {
+void CreateManagers(Object& root) {
   HLGameConfig::Instance();
   TrackingManager::Instance();
   HLSceneManager::Instance();
   SoundManager::Instance();
   AdsManager::Instance();
+  AddAdManagers(root);
   UILoadingScreen::Instance();
 }
 
 void Build(Object& root) {
-  CreateManagers();
+  CreateManagers(root);
   Object& canvas = NightCanvas(root, "Splash");
   Object& stage = RecordStage(canvas, {0, -290});
   kit::Cat(stage, Musician(1, "Drums", 1.05f), {.offset = {-300, 10}});
