@@ -15,7 +15,7 @@ using support::TestApp;
 
 TEST(Widgets, AScoreShowsOneImageForEachDigitAndStaysWithinThem) {
   TestApp app;
-  ScoreToImage& score = BuildScoreToImage(Scenes::Root(), 5);
+  ScoreToImage& score = BuildScoreToImage(kit::ScreenCanvas(Scenes::Root(), "Canvas"), 5);
   for (const auto& [value, expected] :
        {std::pair{1203, "1203"}, {-5, "0"}, {45678, "45678"}, {0, "0"}, {100000, "99999"}}) {
     score.DisplayScore(value);
