@@ -2,6 +2,7 @@
 
 #include "ads/ads_setup.h"
 #include "engine/scene/scenes.h"
+#include "modes/whiskspin/views/whiskspin_scene.h"
 #include "shell/shell.h"
 
 namespace Harlune {
@@ -9,6 +10,7 @@ namespace Harlune {
 void RegisterGame() {
   RegisterAds();
   RegisterShell();
+  Whiskspin::RegisterWhiskspin();
 }
 
 void StartGame() {
