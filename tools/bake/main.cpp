@@ -25,7 +25,7 @@ void PlanJson(const fs::path& folder, std::vector<Job>& jobs) {
   });
 }
 
-bool Bake(const fs::path& content, const fs::path& resources, const fs::path& font) {
+bool Bake(const fs::path& content, const fs::path& resources, const fs::path& font, const fs::path& ownSources) {
   std::vector<Job> jobs;
   // The slowest first, so that the threads end together.
   PlanStems(content / "music/stems", jobs);
@@ -36,6 +36,11 @@ bool Bake(const fs::path& content, const fs::path& resources, const fs::path& fo
   PlanJson(content / "data", jobs);
   PlanJson(content / "rigs", jobs);
   jobs.push_back(CopyJob(font, "Fonts/Main.ttf", ReadFile(font)));
+  // A change to this tool bakes everything again.
+  std::string tool;
+  ForEachSource(ownSources, "", [&](const fs::path& file) { tool += ReadFile(file); });
+  const std::string version = std::to_string(std::hash<std::string>()(tool));
+  for (Job& job : jobs) job.input += version;
   return RunJobs(jobs, fs::absolute(resources));
 }
 
@@ -43,8 +48,8 @@ bool Bake(const fs::path& content, const fs::path& resources, const fs::path& fo
 }  // namespace bake
 
 int main(int argc, char** argv) try {
-  if (argc != 4) throw std::runtime_error("usage: bake CONTENT_FOLDER RESOURCE_FOLDER FONT");
-  return bake::Bake(argv[1], argv[2], argv[3]) ? 0 : 1;
+  if (argc != 5) throw std::runtime_error("usage: bake CONTENT_FOLDER RESOURCE_FOLDER FONT TOOL_SOURCE_FOLDER");
+  return bake::Bake(argv[1], argv[2], argv[3], argv[4]) ? 0 : 1;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());
   return 1;

@@ -1,0 +1,82 @@
+#include "engine/net/http.h"
+
+#include <gmock/gmock.h>
+
+#include "support/loopback_server.h"
+#include "support/player.h"
+
+namespace support {
+namespace {
+
+struct HttpClient : testing::Test {
+  HttpClient() {
+    const std::string body(200000, 'x');
+    server.Serve("/whole", {.body = body});
+    server.Serve("/cut", {.body = body, .isCutShort = true});
+    server.Serve("/held", {.body = body, .isHeld = true});
+  }
+  ~HttpClient() override { server.Release(); }
+
+  int Start(const Owner& owner, HttpRequest request) {
+    request.done = [this](const HttpResponse& response) { responses.push_back(response); };
+    request.progress = [this](std::int64_t bytes, std::int64_t) { received = bytes; };
+    return Http::Get(owner, std::move(request));
+  }
+  bool Finish() {
+    return app.StepUntil([] { return Http::PendingCount() == 0; }, 120);
+  }
+
+  LoopbackServer server;
+  TestApp app;
+  std::vector<HttpResponse> responses;
+  std::int64_t received = 0;
+};
+
+TEST_F(HttpClient, EndsEachRequestOnceInItsFinalState) {
+  using enum HttpState;
+  const std::string address = server.Address();
+  const std::tuple<HttpRequest, HttpState, bool> cases[] = {
+      {{.url = address + "/whole"}, Finished, true},
+      {{.url = address + "/missing"}, Finished, false},
+      {{.url = address + "/cut"}, Error, false},
+      {{.url = address + "/whole", .maxBytes = 1000}, Error, false},
+      {{.url = LoopbackServer::RefusingAddress()}, Error, false},
+      {{.url = "file:///etc/hostname"}, Error, false},
+  };
+  for (const auto& [request, state, succeeds] : cases) {
+    responses.clear();
+    Start(Scenes::Root(), request);
+    ASSERT_TRUE(Finish());
+    ASSERT_EQ(responses.size(), 1u) << request.url;
+    EXPECT_EQ(responses[0].state, state) << request.url;
+    EXPECT_EQ(responses[0].IsSuccess(), succeeds) << request.url;
+  }
+}
+
+TEST_F(HttpClient, AnAbortEndsItAndALostOwnerHearsNothing) {
+  const int id = Start(Scenes::Root(), {.url = server.Address() + "/held"});
+  ASSERT_TRUE(app.StepUntil([&] { return received > 0; }));
+  Http::Abort(id);
+  ASSERT_TRUE(Finish());
+
+  Object& owner = Scenes::Root().AddChild("Owner");
+  received = 0;
+  Start(owner, {.url = server.Address() + "/held"});
+  ASSERT_TRUE(app.StepUntil([&] { return received > 0; }));
+  owner.Destroy();
+  received = 0;
+  server.Release();
+  ASSERT_TRUE(Finish());
+  EXPECT_EQ(received, 0);
+  EXPECT_THAT(responses, testing::ElementsAre(testing::Field(&HttpResponse::state, HttpState::Aborted)));
+}
+
+TEST_F(HttpClient, AStalledAnswerTimesOut) {
+  server.Serve("/stalled", {.body = "ab", .isHeld = true});
+  Start(Scenes::Root(), {.url = server.Address() + "/stalled", .stallTimeout = 1});
+  ASSERT_TRUE(Finish());
+  EXPECT_EQ(responses.at(0).state, HttpState::TimedOut);
+}
+
+}  // namespace
+}  // namespace support
