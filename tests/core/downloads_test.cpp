@@ -1,0 +1,136 @@
+#include "core/storage/storage_manager.h"
+#include "services/reachability.h"
+#include "support/core_fixture.h"
+#include "support/loopback_server.h"
+
+namespace support {
+namespace {
+
+constexpr char kFile[] = "Music/song.ogg";
+const std::string kBody(1000, 'x');
+
+struct Downloads : CoreFixture {
+  void SetUp() override {
+    Restart();
+    StartAnalytics();
+    UseAddresses({server.Address(), backup.Address()});
+    backup.Serve("/Music/song.ogg", {"from the backup"});
+  }
+  static void UseAddresses(const std::vector<std::string>& urls) { StorageManager::Instance().SetupURLBackup(urls); }
+  void Start(const std::string& file = kFile, bool useBackups = true, bool encrypt = false) {
+    StorageManager::Instance().DownloadFile(
+        file, encrypt, [this] { outcome += "success"; }, [this] { outcome += "failure"; },
+        [this](float fraction) { progress.push_back(fraction); }, useBackups);
+  }
+  std::string Outcome() {
+    FinishDownloads();
+    return std::exchange(outcome, "");
+  }
+  void StartAndWaitForHalf() {
+    server.Serve("/Music/song.ogg", {.body = kBody, .isHeld = true});
+    Start();
+    ASSERT_TRUE(app->StepUntil([&] { return !progress.empty(); }));
+  }
+
+  LoopbackServer server, backup;
+  std::string outcome;
+  std::vector<float> progress;
+};
+
+TEST_F(Downloads, ProgressRisesAndTheFileAppearsWhole) {
+  StorageManager::Instance().CancelDownloadFile();  // left over from an earlier download
+  StartAndWaitForHalf();
+  EXPECT_FALSE(DataFolder::Exists(kFile));
+  server.Release();
+  EXPECT_EQ(Outcome(), "success");
+  EXPECT_THAT(progress, ElementsAre(0.5f, 1));
+  EXPECT_EQ(DataFolder::Read(kFile), kBody);
+  EXPECT_THAT(Logged(), IsEmpty());
+}
+
+TEST_F(Downloads, AnEncryptedFileOfUnknownLength) {
+  server.Serve("/Music/song.ogg", {.body = "Für Elise", .tellsLength = false});
+  Start(kFile, true, true);
+  EXPECT_EQ(Outcome(), "success");
+  EXPECT_THAT(progress, testing::AllOf(testing::Not(IsEmpty()), testing::Each(0)));
+  EXPECT_EQ(Saved(kFile), "Für Elise");
+}
+
+TEST_F(Downloads, ACancelFailsWithoutTryingTheBackup) {
+  const Posts posts{HLEventID::DownloadSongFailed};
+  StartAndWaitForHalf();
+  StorageManager::Instance().CancelDownloadFile();
+  server.Release();
+  EXPECT_EQ(Outcome(), "failure");
+  EXPECT_EQ(posts.seen.size(), 1u);
+  EXPECT_THAT(Logged(), ElementsAre("download_file_cancel Music/song.ogg"));
+  EXPECT_FALSE(DataFolder::Exists(kFile));
+}
+
+TEST_F(Downloads, AnErrorStatusFailsWithoutTryingTheBackup) {
+  server.Serve("/Music/song.ogg", {.body = "not found", .status = 404});
+  Start();
+  EXPECT_EQ(Outcome(), "failure");
+  EXPECT_THAT(backup.Requests(), IsEmpty());
+  EXPECT_FALSE(DataFolder::Exists(kFile));
+}
+
+TEST_F(Downloads, ABrokenConnectionMovesOnOnlyWhenAllowed) {
+  server.Serve("/Music/song.ogg", {.body = kBody, .isCutShort = true});
+  for (const std::string& primary : {LoopbackServer::RefusingAddress(), server.Address()}) {
+    SCOPED_TRACE(primary);
+    UseAddresses({primary, backup.Address()});
+    Start(kFile, false);
+    EXPECT_EQ(Outcome(), "failure");
+    EXPECT_FALSE(DataFolder::Exists(kFile));
+    Start();
+    EXPECT_EQ(Outcome(), "success");
+    EXPECT_EQ(DataFolder::Read(kFile), "from the backup");
+    DataFolder::Remove(kFile);
+  }
+  const std::string start = "download_file_backup_url_start " + backup.Address();
+  const std::string success = "download_file_backup_url_success " + backup.Address();
+  EXPECT_THAT(Logged(), ElementsAre(start, success, start, success));
+
+  UseAddresses({server.Address(), LoopbackServer::RefusingAddress()});
+  Start();
+  EXPECT_EQ(Outcome(), "failure");
+}
+
+TEST_F(Downloads, TheNameIsFittedToEachAddress) {
+  HLGameConfig::Instance().ObjectStorageHost = "/objects";
+  UseAddresses({server.Address() + "/objects", backup.Address()});
+  server.Serve("/objects/Music/why not?.ogg", {.body = kBody, .isCutShort = true});
+  Start("Music/why not?.ogg");
+  Outcome();
+  EXPECT_THAT(server.Requests(), ElementsAre("/objects/Music%2Fwhy%20not%3F.ogg?alt=media"));
+  EXPECT_THAT(backup.Requests(), ElementsAre("/Music/why%20not%3F.ogg"));
+}
+
+TEST_F(Downloads, AFailedWriteIsAFailure) {
+  server.Serve("/Music/song.ogg", {kBody});
+  BlockWrites(kFile);
+  Start();
+  EXPECT_EQ(Outcome(), "failure");
+  EXPECT_FALSE(DataFolder::Exists(kFile));
+  EXPECT_THAT(Logged(), ElementsAre(testing::StartsWith("download_file_failed ")));
+}
+
+TEST_F(Downloads, NoRequestIsMadeForAnOutsideNameOfflineOrWithoutAnAddress) {
+  for (const std::string& file : {std::string("Music/../../song.ogg"), folder / "song.ogg", std::string()}) {
+    Start(file);
+    EXPECT_EQ(Outcome(), "failure");
+  }
+  EXPECT_FALSE(StorageManager::Instance().StorageController->SaveFile(folder / "data/../song.ogg", kBody, false));
+  services::SetNetworkReachable(false);
+  Start();
+  EXPECT_EQ(Outcome(), "failure");
+  EXPECT_THAT(Logged("download_file_no_network"), testing::SizeIs(1));
+  Restart();
+  Start();
+  EXPECT_EQ(Outcome(), "failure");
+  EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace support
