@@ -15,14 +15,14 @@ TEST_F(DeepLinks, OnlyALinkWithAQueryIsAnnounced) {
   EXPECT_TRUE(links.IsProcessed);
   EXPECT_EQ(links.DeepLinkFeatures, "song=3");
   EXPECT_EQ(posts.seen.size(), 1u);
-  EXPECT_THAT(Logged(), ElementsAre("deeplink_open song=3"));
+  EXPECT_THAT(LoggedLines(), ElementsAre(LineWithId("deeplink_open", "song=3")));
 }
 
 TEST_F(DeepLinks, TheGameReadsTheLinkThatItWasStartedWith) {
   app.reset();
   Player player({}, [] { Platform::Get().startAddress = "purrloop://open?gift"; });
   player.WaitForScene(2);
-  EXPECT_THAT(Logged("deeplink"), ElementsAre("deeplink_open gift"));
+  EXPECT_THAT(LoggedLines("deeplink"), ElementsAre(LineWithId("deeplink_open", "gift")));
 }
 
 }  // namespace

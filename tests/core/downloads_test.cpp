@@ -45,7 +45,7 @@ TEST_F(Downloads, ProgressRisesAndTheFileAppearsWhole) {
   EXPECT_EQ(Outcome(), "success");
   EXPECT_THAT(progress, ElementsAre(0.5f, 1));
   EXPECT_EQ(DataFolder::Read(kFile), kBody);
-  EXPECT_THAT(Logged(), IsEmpty());
+  EXPECT_THAT(LoggedLines(), IsEmpty());
 }
 
 TEST_F(Downloads, AnEncryptedFileOfUnknownLength) {
@@ -63,7 +63,7 @@ TEST_F(Downloads, ACancelFailsWithoutTryingTheBackup) {
   server.Release();
   EXPECT_EQ(Outcome(), "failure");
   EXPECT_EQ(posts.seen.size(), 1u);
-  EXPECT_THAT(Logged(), ElementsAre("download_file_cancel Music/song.ogg"));
+  EXPECT_THAT(LoggedLines(), ElementsAre(LineWithId("download_file_cancel", kFile)));
   EXPECT_FALSE(DataFolder::Exists(kFile));
 }
 
@@ -88,9 +88,9 @@ TEST_F(Downloads, ABrokenConnectionMovesOnOnlyWhenAllowed) {
     EXPECT_EQ(DataFolder::Read(kFile), "from the backup");
     DataFolder::Remove(kFile);
   }
-  const std::string start = "download_file_backup_url_start " + backup.Address();
-  const std::string success = "download_file_backup_url_success " + backup.Address();
-  EXPECT_THAT(Logged(), ElementsAre(start, success, start, success));
+  const std::string start = LineWithId("download_file_backup_url_start", backup.Address());
+  const std::string success = LineWithId("download_file_backup_url_success", backup.Address());
+  EXPECT_THAT(LoggedLines(), ElementsAre(start, success, start, success));
 
   UseAddresses({server.Address(), LoopbackServer::RefusingAddress()});
   Start();
@@ -113,7 +113,7 @@ TEST_F(Downloads, AFailedWriteIsAFailure) {
   Start();
   EXPECT_EQ(Outcome(), "failure");
   EXPECT_FALSE(DataFolder::Exists(kFile));
-  EXPECT_THAT(Logged(), ElementsAre(testing::StartsWith("download_file_failed ")));
+  EXPECT_THAT(LoggedNames(), ElementsAre("download_file_failed"));
 }
 
 TEST_F(Downloads, NoRequestIsMadeForAnOutsideNameOfflineOrWithoutAnAddress) {
@@ -125,7 +125,7 @@ TEST_F(Downloads, NoRequestIsMadeForAnOutsideNameOfflineOrWithoutAnAddress) {
   services::SetNetworkReachable(false);
   Start();
   EXPECT_EQ(Outcome(), "failure");
-  EXPECT_THAT(Logged("download_file_no_network"), testing::SizeIs(1));
+  EXPECT_EQ(CountLogged("download_file_no_network"), 1);
   Restart();
   Start();
   EXPECT_EQ(Outcome(), "failure");

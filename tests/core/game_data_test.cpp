@@ -80,8 +80,8 @@ TEST_F(GameData, TheCatalogueIsNamedAfterTheIndexTheCountryOrTheRegion) {
     Game().UpdateNewRemoteconfig(std::make_shared<RemoteConfigDataModel>(c.remote), false);
     EXPECT_EQ(Game().GetFileNameSpecificLocation("List"), c.name);
     std::vector<std::string> expected;
-    if (c.logged) expected = {std::string("user_location_detected ") + c.logged};
-    EXPECT_EQ(Logged("user_location"), expected);
+    if (c.logged) expected = {LineWithId("user_location_detected", c.logged)};
+    EXPECT_EQ(LoggedLines("user_location"), expected);
   }
 }
 

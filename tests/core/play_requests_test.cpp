@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/hl_player_prefs_define.h"
 #include "core/profile/profile_manager.h"
+#include "engine/storage/resources.h"
 #include "shell/hl_scene_manager.h"
 #include "support/core_fixture.h"
 

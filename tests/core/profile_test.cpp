@@ -159,9 +159,13 @@ TEST_F(Profile, CoinsAreLoggedWithTheLevelAndMayGoBelowZero) {
   profile.CurrencyCoinEarn(50, "achievement");
   profile.CurrencyCoinSpend(70, "hat", 2);
   EXPECT_EQ(profile.Coin(), -20);
+  EXPECT_EQ(UserProperty("level"), "4");
   EXPECT_EQ(posts.seen.size(), 2u);
-  EXPECT_THAT(Logged(),
-              ElementsAre("earn_virtual_currency coin 50 achievement 4", "spend_virtual_currency coin 70 hat 2"));
+  EXPECT_THAT(
+      LoggedLines(),
+      ElementsAre(
+          R"(earn_virtual_currency {"virtual_currency_name":"coin","value":50,"source":"achievement","level":4})",
+          R"(spend_virtual_currency {"virtual_currency_name":"coin","value":70,"item_name":"hat","level":2})"));
 }
 
 TEST_F(Profile, TheOlderListsKeepBestsAndToggleFavourites) {
@@ -210,12 +214,12 @@ TEST_F(Profile, CheckpointsAreLoggedOnceEachAndOnlyOnTheirDays) {
     for (const double revenue : {0.05, 0.3, 0.01}) profile.LTVAddRevenue(revenue);
   };
   play();
-  EXPECT_THAT(Logged("d7_"), ElementsAre("d7_level_count_5", "d7_ads_count_5"));
-  EXPECT_THAT(Logged("LTV"), ElementsAre(testing::StartsWith("LTV_D0_030")));
+  EXPECT_THAT(LoggedNames("d7_"), ElementsAre("d7_level_count_5", "d7_ads_count_5"));
+  EXPECT_THAT(LoggedNames("LTV"), ElementsAre("LTV_D0_030"));
   Restart(8 * 24h);
   play();
-  EXPECT_THAT(Logged("d7_"), IsEmpty());
-  EXPECT_THAT(Logged("LTV"), IsEmpty());
+  EXPECT_THAT(LoggedNames("d7_"), IsEmpty());
+  EXPECT_THAT(LoggedNames("LTV"), IsEmpty());
 }
 
 TEST_F(Profile, SyncingReplacesItAndSigningOutGoesHomeWithAFreshOne) {

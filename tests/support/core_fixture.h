@@ -31,6 +31,11 @@ struct Posts : Owner {
   std::vector<Id> seen;
 };
 
+// As LoggedLines gives an event with one value.
+inline std::string LineWithId(const std::string& event, const std::string& id) {
+  return event + R"( {"id":")" + id + R"("})";
+}
+
 // An app without the game's scenes, which can be quit and started again on the same data folder.
 class CoreFixture : public testing::Test {
  protected:
@@ -43,7 +48,7 @@ class CoreFixture : public testing::Test {
     for (int scene = 0; scene < 8; ++scene) Scenes::Register(scene, {"Empty", [](Object&) {}});
   }
 
-  // From here on, Logged tells of every event at once, and of no earlier one.
+  // From here on, events are logged at once; the earlier ones are forgotten.
   void StartAnalytics() {
     TrackingManager::Instance();
     FirebaseManager::Instance().Initialize();

@@ -4,6 +4,7 @@
 #include "ads/ads_setup.h"
 #include "analytics/tracking_manager.h"
 #include "audio/sound_manager.h"
+#include "core/hl_deeplink_manager.h"
 #include "core/hl_game_config.h"
 #include "kit/effects.h"
 #include "shell/hl_scene_manager.h"
@@ -23,6 +24,7 @@ void CreateManagers(Object& root) {
   AdsManager::Instance();
   AddAdManagers(root);
   UILoadingScreen::Instance();
+  HLDeeplinkManager::Instance();
 }
 
 void Build(Object& root) {
