@@ -37,7 +37,7 @@ namespace PL_EventID {
 inline constexpr char OnUnlockedNewInstrument[] = "On_Unlocked_New_Instrument";
 inline constexpr char OnChangedMusicSetting[] = "On_Changed_Music_Setting";
 inline constexpr char OnPreviewCombo[] = "On_Preview_Combo";    // the combo's tiles that stand on cats
-inline constexpr char OnStartDragging[] = "On_Start_Dragging";  // bool: a tile is being dragged
+inline constexpr char OnStartDragging[] = "On_Start_Dragging";  // DraggingState
 }  // namespace PL_EventID
 
 namespace PawkeysEventID {
