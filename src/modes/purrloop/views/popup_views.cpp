@@ -142,8 +142,9 @@ UI_PopUp_Tut& AddTutorialOverlay(Object& scene) {
   Object& overlay = kit::Group(kit::ScreenCanvas(scene, "Tutorial canvas", kTutorialOrder), "Tutorial", kit::kFill);
   // It only points: every combo ends the tutorial, and the way home stays open.
   Object& hole = kit::Spotlight(overlay, false);
-  Text& message = kit::Label(hole, "Tap a combo to see which cats are in it!", {.offset = {0, -420}, .size = {620, 190}},
-                             {.size = 62, .color = kit::kCream, .outline = kit::kInk, .wrap = true});
+  Text& message =
+      kit::Label(hole, "Tap a combo to see which cats are in it!", {.offset = {0, -420}, .size = {620, 190}},
+                 {.size = 62, .color = kit::kCream, .outline = kit::kInk, .wrap = true});
   kit::Hover(kit::Picture(message.GetObject(), "UI/hand", {.offset = {46, 235}}).GetObject(), 34, 0.45f);
   overlay.SetActive(false);
   return overlay.Add<UI_PopUp_Tut>(SpotlightPopup::View{.mask = hole, .canvasGroup = overlay.Add<CanvasGroup>()},

@@ -1,0 +1,152 @@
+#include "engine/ui/image.h"
+#include "modes/purrloop/instrument_controller.h"
+#include "modes/purrloop/stage/stage_fit.h"
+#include "on_stage.h"
+#include "support/logged_events.h"
+#include "support/videos.h"
+
+namespace support {
+namespace {
+
+using namespace Harlune::Purrloop;
+
+TEST(TileGrid, IsCentredAndKeepsAShortLastRowOnTheLeft) {
+  struct Case {
+    int index, count, columns;
+    Vec2 cells;
+  };
+  for (const Case& c : std::vector<Case>{{0, 5, 4, {-1.5, 0.5}},
+                                         {3, 5, 4, {1.5, 0.5}},
+                                         {4, 5, 4, {-1.5, -0.5}},
+                                         {0, 3, 3, {-1, 0}},
+                                         {1, 3, 3, {0, 0}},
+                                         {6, 7, 3, {-1, -1}}}) {
+    EXPECT_EQ(GridPosition(c.index, c.count, c.columns, {2, 3}), Vec3(c.cells * Vec2(2, 3), 0))
+        << c.index << " of " << c.count;
+  }
+}
+
+TEST(Stage, CoversEveryScreenAndHasAllCatsAndTilesWithinReach) {
+  for (const Int2 size : {Int2(540, 960), Int2(540, 1200), Int2(720, 960), Int2(600, 960), Int2(540, 1260)}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    OnStage player(1, {.size = size});
+    const Rect screen{Vec2(-0.5f), Vec2(size) + 0.5f};
+    const Rect stage = *player.RectOf(player.Get("Stage")), board = *player.RectOf(player.Get("Game content/Board"));
+    EXPECT_NEAR(stage.min.y, 0, 0.5);
+    EXPECT_NEAR(board.max.y, size.y, 0.5);
+    EXPECT_GT(stage.max.y, board.min.y);
+    EXPECT_LT(std::max(stage.min.x, board.min.x), 0);
+    EXPECT_GT(std::min(stage.max.x, board.max.x), size.x);
+    for (const Collider* collider : FindAll<Collider>()) {
+      const Rect rect = *player.RectOf(collider->GetObject());
+      const bool isTile = collider->GetObject().Get<InstrumentController>();
+      EXPECT_EQ(rect.Intersection(screen).Intersection(isTile ? board : stage), rect) << collider->GetObject().name;
+    }
+    for (int cat = 1; const char* name : {"Drums", "Bass", "Guitar", "Keytar", "Singer", "Maracas", "Trumpet"}) {
+      player.Drop(name, cat);
+      player.Press(cat++, "Mute");
+    }
+  }
+}
+
+TEST(Stage, NeighboursWearConsecutiveSkinsAndLowerCatsAreInFront) {
+  OnStage player;
+  const auto skin = [&](int cat) { return player.Figure(cat).Skin().back() - '0'; };
+  for (int cat = 1; cat < 7; ++cat) EXPECT_EQ(skin(cat + 1), skin(cat) % 5 + 1);
+  EXPECT_LT(player.Cat(4).position.z, player.Cat(5).position.z);
+}
+
+TEST(Tiles, HighlightTheCatBelowThemAndFlyHomeFromAnywhereElse) {
+  OnStage player;
+  const Object& plate = player.Get("Drums tile/tile");
+  player.Down(0, player.CenterOf(player.Tile("Drums")));
+  player.Frame();
+  for (const int cat : {1, 2}) {
+    player.Move(0, player.CenterOf(player.Cat(cat)));
+    player.Frame();
+    EXPECT_EQ(player.Figure(cat).Animation(), "1_chose");
+    EXPECT_EQ(player.Get("highlight").Parent(), &player.Cat(cat));
+  }
+  EXPECT_EQ(player.Figure(1).Animation(), "2_idle");
+  player.Move(0, {270, 250});
+  player.Up(0);
+  player.Step(0.5);
+  EXPECT_FALSE(player.Find("highlight"));
+  EXPECT_EQ(player.InstrumentOf(2), "");
+  EXPECT_EQ(plate.position, Vec3(0));
+  EXPECT_EQ(plate.scale, Vec2(1));
+  EXPECT_EQ(plate.Get<SpriteRenderer>()->sortingOrder, 0);
+}
+
+TEST(Tiles, AreSpentWhileOnACatAndComeBackWhenReplaced) {
+  OnStage player;
+  player.Drop("Drums", 1);
+  EXPECT_TRUE(player.Find("Drums tile/In use"));
+  EXPECT_THROW(player.Drop("Drums", 2), std::runtime_error);
+  player.Drop("Bass", 1);
+  EXPECT_FALSE(player.Find("Drums tile/In use"));
+  player.Drop("Drums", 2);
+  EXPECT_EQ(player.Figure(1).Animation(), "dance");
+  EXPECT_THAT(LoggedLines("beatbox_level_start"), testing::ElementsAre(R"(beatbox_level_start {"id":"phase_1"})"));
+}
+
+TEST(Tiles, StayLockedWhenTheVideoIsRefused) {
+  OnStage player;
+  player.Tap(player.Tile("Bongos"));
+  RefuseVideo(player);
+  EXPECT_TRUE(player.IsLocked("Bongos"));
+}
+
+TEST(Cats, ShowOneControlBarAtATimeAndGiveTheirInstrumentBackAtTheSecondTap) {
+  OnStage player;
+  player.Tap(player.Cat(1));
+  player.Cat(1).Get<CatController>()->RemoveInstrument();
+  EXPECT_FALSE(player.Find("Control bar"));
+
+  player.Drop("Drums", 1);
+  player.Drop("Bass", 4);
+  player.Tap(player.Cat(1));
+  player.Tap(player.Cat(4));
+  EXPECT_FALSE(player.Find("Cat 1/Control bar"));
+  player.Step(2.5);
+  player.Tap("Cat 4/Mute");  // which keeps the bar up
+  player.Step(2.5);
+  EXPECT_TRUE(player.Find("Cat 4/Control bar"));
+  player.Step(0.6);
+  EXPECT_FALSE(player.Find("Control bar"));
+
+  player.Tap(player.Cat(4));
+  player.TapAt({270, 250});
+  EXPECT_FALSE(player.Find("Control bar"));
+  player.Tap(player.Cat(4));
+  player.Tap(player.Cat(4));
+  EXPECT_EQ(player.InstrumentOf(4), "");
+  EXPECT_FALSE(player.Cat(4).Get<CatController>()->IsMuted());
+  EXPECT_EQ(player.Figure(4).Animation(), "2_idle");
+}
+
+TEST(ComboPreview, FadesAllButTheCombosCatsAndTilesAndLeavesNothingFaded) {
+  OnStage player;
+  const auto alphaOf = [&](const std::string& name) { return player.Get(name).Get<Renderer>()->color.a; };
+  player.Drop("Drums", 1);
+  player.Drop("Singer", 2);
+  player.Tap("Combo 1");
+  player.Step(0.4);
+  EXPECT_EQ(player.Figure(1).color.a, 1);
+  EXPECT_EQ(alphaOf("Drums tile/In use"), 1);
+  for (const char* name :
+       {"Cat 2/Singer", "Cat 3/Resting", "Singer tile/In use", "Bass tile/Icon", "Bongos tile/Locked"}) {
+    EXPECT_EQ(alphaOf(name), 0) << name;
+  }
+
+  // A faded cat gets an instrument, and another preview cuts its fade short.
+  player.Drop("Bass", 3);
+  player.Tap("Combo 3");
+  player.Step(2);
+  player.Tap("Reset");
+  for (int cat = 1; cat <= 7; ++cat) EXPECT_EQ(player.Figure(cat).color.a, 1) << cat;
+  for (const SpriteRenderer* sprite : player.Get("Tiles").GetAll<SpriteRenderer>()) EXPECT_EQ(sprite->color.a, 1);
+}
+
+}  // namespace
+}  // namespace support
