@@ -2,6 +2,7 @@
 
 #include "ads/ads_setup.h"
 #include "engine/scene/scenes.h"
+#include "modes/purrloop/views/purrloop_scene.h"
 #include "modes/whiskspin/views/whiskspin_scene.h"
 #include "shell/shell.h"
 
@@ -11,6 +12,7 @@ void RegisterGame() {
   RegisterAds();
   RegisterShell();
   Whiskspin::RegisterWhiskspin();
+  Purrloop::RegisterPurrloop();
 }
 
 void StartGame() {

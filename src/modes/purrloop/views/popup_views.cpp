@@ -92,7 +92,7 @@ void BuildHelpPopUp(Object& root) {
 // It takes no touches: the band plays on, and so does the player.
 void BuildCongratulatePopUp(Object& root) {
   AddConfetti(root, {.offset = {0, -100}});
-  Object& banner = kit::Group(root, "Congratulation", {.anchor = Anchor::Top, .offset = {0, -590}});
+  Object& banner = kit::Group(root, "Congratulation", {.anchor = Anchor::Top, .offset = {0, -545}});
   kit::PopIn(banner);
   kit::Picture(banner, kArt + "ribbon", {.offset = {0, -112}});
   Object& header =

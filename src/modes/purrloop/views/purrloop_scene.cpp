@@ -51,10 +51,18 @@ Feedback& AddPulse(Object& object) {
   });
 }
 
+// With a groove, so that an empty ring shows against the night sky.
+Image& AddRing(Object& parent, float size, Color color) {
+  Image& fill = kit::ProgressRing(parent, {.size = Vec2(size)}, color);
+  kit::Picture(*fill.GetObject().Parent(), "UI/ring", kit::kFill, Color::Hex(0x6A56AE)).GetObject().name = "Groove";
+  fill.GetObject().SetAsLastChild();
+  return fill;
+}
+
 void BuildComboItem(Object& root) {
   root.size = Vec2(184);
   Object& medal = kit::Group(root, "Medal");
-  Image& progress = kit::ProgressRing(medal, {.size = root.size}, kit::kPink);
+  Image& progress = AddRing(medal, root.size.x, kit::kPink);
   auto& item = root.Add<UI_ComboItem>(UI_ComboItem::View{
       .icon = kit::Group(medal, "Icon", {.size = Vec2(130)}).Add<Image>(),
       .progress = progress,
@@ -108,7 +116,7 @@ Hud BuildHud(Object& board) {
 
   Object& loop = kit::Group(hud, "Loop ring", {.anchor = Anchor::Top, .offset = {0, -96}});
   kit::Picture(loop, "UI/circle", {.size = Vec2(110)}, kit::kNight);
-  Image& ring = kit::ProgressRing(loop, {.size = Vec2(140)});
+  Image& ring = AddRing(loop, 140, kit::kMint);
   Object& note = kit::Picture(loop, "UI/notes", {.offset = {-2, 0}, .size = Vec2(66)}, kit::kSun).GetObject();
   auto& metronome = loop.Add<Metronome>(ring);
   metronome.beat.Connect(AddPulse(note), &Feedback::Play);

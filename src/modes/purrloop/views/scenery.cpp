@@ -15,6 +15,7 @@ namespace {
 
 const std::string kProps = "Purrloop/Textures/Stage/";
 constexpr std::array kLightColors{kit::kSun, kit::kPink, kit::kMint, kit::kSky, kit::kCoral};
+constexpr float kSag = 0.55f;       // of the wire in its sprite
 constexpr float kHalfWidth = 9.5f;  // what drifts turns round here, out of sight
 
 // Moves a part of the scenery by a function of the time in seconds.
@@ -71,11 +72,11 @@ struct Lights {
 void AddLights(Object& stage, const Lights& lights) {
   int index = 0;
   for (const float side : {-1.0f, 1.0f}) {
-    Object& wire = Prop(stage, kProps + "wire", {side * 3.98f, 3.55f}).GetObject();
+    Object& wire = Prop(stage, kProps + "wire", {side * 3.98f, 3.5f}).GetObject();
     for (int i = 0; i < lights.perWire; ++i, ++index) {
       const float along = (2 * static_cast<float>(i) + 1) / static_cast<float>(lights.perWire) - 1;
       const Color color = kLightColors[static_cast<std::size_t>(index) % kLightColors.size()];
-      Object& hook = wire.AddChild("Light", {4 * along, along * along - 1, 0});
+      Object& hook = wire.AddChild("Light", {4 * along, kSag * (along * along - 1), 0});
       SpriteRenderer& glow = Prop(hook, "UI/glow", {0, -lights.glowDepth}, color, lights.glowScale);
       SpriteRenderer& lamp = Prop(hook, kProps + lights.sprite, Vec2(0));
       hook.Add<Ambient>([&, color, period = lights.period, shift = static_cast<float>(index) / 4](float time) {

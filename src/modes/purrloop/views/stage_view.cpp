@@ -20,15 +20,16 @@ struct Slot {
   Vec2 position;
   float scale;
 };
-// The front row first, from the middle out: the tutorial fills them in this order.
+// The front row first, from the middle out: the tutorial fills them in this order. All stand a little to the left,
+// because tails and instruments stick out to the right.
 constexpr std::array<Slot, 7> kSlots{{
-    {{-1.3f, -6.3f}, 0.8f},
-    {{1.3f, -6.3f}, 0.8f},
-    {{-3.9f, -6.2f}, 0.8f},
-    {{3.9f, -6.2f}, 0.8f},
-    {{0, -3.4f}, 0.74f},
-    {{-2.5f, -3.4f}, 0.74f},
-    {{2.5f, -3.4f}, 0.74f},
+    {{-1.4f, -6.2f}, 0.77f},
+    {{1.16f, -6.2f}, 0.77f},
+    {{-3.96f, -6.12f}, 0.77f},
+    {{3.72f, -6.12f}, 0.77f},
+    {{-0.1f, -3.35f}, 0.72f},
+    {{-2.5f, -3.35f}, 0.72f},
+    {{2.3f, -3.35f}, 0.72f},
 }};
 
 // Notes rise from a cat for as long as it is heard.
