@@ -51,12 +51,13 @@ TEST(Stems, AreSeamlessLoopsOfWhichNoSevenClip) {
   }
 }
 
-TEST(PawkeysSongs, HaveChartsThatFollowTheirSound) {
+// The songs get faster down the list, and the sound swells at `onsetShare` of a chart's events.
+void ExpectChartsToFollowTheirSound(const std::string& list, const std::string& folder, double onsetShare) {
   const TestApp app;
-  const Json catalogue = ParseJson(Resources::Text("ListSongServers").value());
+  const Json catalogue = ParseJson(Resources::Text(list).value());
   double lastTile = 1;
   for (const Json& song : catalogue["ListSong"]) {
-    const std::string path = "Music/" + song["SongNameDownload"].get<std::string>();
+    const std::string path = folder + song["SongNameDownload"].get<std::string>();
     SCOPED_TRACE(path);
     const Json chart = ParseJson(Resources::Text(path).value());
     const Samples clip = Decoded(path + "_clip.ogg");
@@ -74,8 +75,15 @@ TEST(PawkeysSongs, HaveChartsThatFollowTheirSound) {
       const auto frame = static_cast<std::size_t>(start * kSampleRate);
       onsets += Rms(clip, frame, frame + 2400) > Rms(clip, frame - 2400, frame);
     }
-    EXPECT_GT(onsets, chart["eventList"].size() * 0.9);
+    EXPECT_GT(onsets, chart["eventList"].size() * onsetShare);
   }
+}
+
+TEST(PawkeysSongs, HaveChartsThatFollowTheirSound) { ExpectChartsToFollowTheirSound("ListSongServers", "Music/", 0.9); }
+
+// Sung notes run into each other more than struck ones.
+TEST(YumbleSongs, HaveChartsThatFollowTheirSound) {
+  ExpectChartsToFollowTheirSound("YB_ListSongServers", "YumbleMusic/", 0.8);
 }
 
 }  // namespace

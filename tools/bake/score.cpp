@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 namespace bake {
 namespace {
@@ -47,6 +48,16 @@ struct MidiReader {
 double Swung(double beats, double swing) {
   const double eighth = std::floor(beats * 2), within = beats * 2 - eighth;
   return (eighth + (within < 0.5 ? within * 2 * swing : swing + (within - 0.5) * 2 * (1 - swing))) / 2;
+}
+
+// Has `program` play the first voice's notes too, on the last channel.
+void Double(std::vector<Score::Event>& events, int program) {
+  constexpr int kChannel = 16;
+  std::vector<Score::Event> doubled{{0, 0xC0, kChannel, program, 0}};
+  for (Score::Event event : events) {
+    if (std::exchange(event.channel, kChannel) == 1 && event.status <= 0x90) doubled.push_back(event);
+  }
+  events.insert(events.end(), doubled.begin(), doubled.end());
 }
 
 }  // namespace
@@ -106,6 +117,7 @@ Score::Score(const Tune& tune) {
           {Swung(beats, swing), kind == 0x90 && second == 0 ? 0x80 : kind, (status & 15) + 1, first, second});
     }
   }
+  if (const double program = tune.Number("double", -1); program >= 0) Double(events, static_cast<int>(program));
   for (Event& event : events) event.time *= beat;
   std::ranges::stable_sort(events, {}, &Event::time);
 }
