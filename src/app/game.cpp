@@ -2,8 +2,10 @@
 
 #include "ads/ads_setup.h"
 #include "engine/scene/scenes.h"
+#include "modes/pawkeys/views/pawkeys_scene.h"
 #include "modes/purrloop/views/purrloop_scene.h"
 #include "modes/whiskspin/views/whiskspin_scene.h"
+#include "modes/yumble/views/yumble_scene.h"
 #include "shell/shell.h"
 
 namespace Harlune {
@@ -13,6 +15,8 @@ void RegisterGame() {
   RegisterShell();
   Whiskspin::RegisterWhiskspin();
   Purrloop::RegisterPurrloop();
+  Pawkeys::RegisterPawkeys();
+  Yumble::RegisterYumble();
 }
 
 void StartGame() {

@@ -1,0 +1,83 @@
+#include "modes/yumble/views/hud_view.h"
+
+#include "kit/controls.h"
+#include "kit/effects.h"
+#include "modes/yumble/yb_main_game_ui.h"
+#include "shell/screen/custom_safe_area.h"
+
+namespace Harlune::Yumble {
+namespace {
+
+using kit::Anchor;
+
+class TouchHint : public Component {
+ public:
+  TouchHint(const GameController& game, Object& hint) : m_game(game), m_hint(hint) {}
+
+ private:
+  void OnUpdate() override {
+    using enum GameController::GameState;
+    const auto state = m_game.CurrentState();
+    m_hint.SetActive(m_game.CanStart() && (state == Initialize || state == Continue));
+  }
+
+  const GameController& m_game;
+  Object& m_hint;
+};
+
+Object& BuildCompletion(Object& canvas) {
+  Object& completion = kit::Group(canvas, "Completed", kit::kFill);
+  completion.SetActive(false);
+  ParticleStyle confetti = kit::Confetti();
+  confetti.playWhenEnabled = true;
+  for (const float x : {-300.0f, 300.0f}) {
+    kit::Group(completion, "Confetti", {.offset = {x, -250}}).Add<Particles>(confetti);
+  }
+  Object& cheer = kit::Label(completion, "All eaten!", {.offset = {0, 330}}, kit::Sized(kit::kTitle, 160)).GetObject();
+  cheer.rotation = 5;
+  kit::PopIn(cheer, 0.5f);
+  return completion;
+}
+
+}  // namespace
+
+YB_MainGameUI& BuildHud(Object& root, Object& tutorial) {
+  Object& canvas = kit::ScreenCanvas(root, "HUD");
+  Image& bar =
+      kit::ProgressBar(SafeAreaPanel(canvas), {.anchor = Anchor::Top, .offset = {-14, -92}, .size = {800, 46}});
+  const kit::Stars stars = kit::StarsAlong(bar, {0.33f, 0.67f, 1});
+
+  Object& title = kit::Box(canvas, "Song", {.offset = {0, 290}, .size = {860, 150}}, kit::kCream, 75);
+  kit::Picture(title, "UI/notes", {.anchor = Anchor::Left, .offset = {92, 2}, .size = Vec2(92)}, kit::kPink);
+  Text& songName = kit::Label(title, "", {.offset = {44, 0}, .size = {660, 100}}, kit::kHeading);
+
+  // The ways out come and go with the start button, so that no drag can land on them.
+  Object& menu = kit::Group(canvas, "Menu", {.offset = {0, 70}});
+  menu.SetActive(false);
+  kit::PopIn(menu, 0.25f);
+  auto& hud = canvas.Add<YB_MainGameUI>(YB_MainGameUI::View{
+      .btnStart = menu,
+      .startUI = title,
+      .tut = tutorial,
+      .txtSongName = songName,
+      .sliChallengeScore = bar.GetObject().Add<Slider>(bar),
+      .imgStarNormal = stars.empty,
+      .objStarChallenge = stars.won,
+      .vfxCompletedSong = BuildCompletion(canvas),
+  });
+  Button& start = kit::Button(menu, "Start", {.size = {460, 180}}, {.icon = "UI/play", .textSize = 80});
+  kit::Pulse(start.OnClick(hud, &YB_MainGameUI::OnButtonStart).GetObject(), 1.05f);
+  kit::IconButton(menu, "Home", "UI/home", {.offset = {-350, 0}}).OnClick(hud, &YB_MainGameUI::OnButtonMenuHome);
+  kit::IconButton(menu, "Songs", "UI/list", {.offset = {350, 0}}).OnClick(hud, &YB_MainGameUI::OnButtonListSong);
+  return hud;
+}
+
+void BuildTouchHint(YB_MainGameUI& hud, const GameController& game) {
+  Object& hint = kit::Group(hud.GetObject(), "Hint", {.offset = {0, 70}});
+  hint.SetActive(false);
+  kit::Label(hint, "Touch and drag to eat!", {}, kit::Sized(kit::kCaption, 78));
+  kit::Pulse(hint);
+  hud.GetObject().Add<TouchHint>(game, hint);
+}
+
+}  // namespace Harlune::Yumble
