@@ -26,7 +26,7 @@ Object& Spinner(Object& parent, Vec2 offset) {
 
 UILoadingScreen::View BuildBusyOverlay(UILoadingScreen& screen) {
   Object& overlay = kit::ScreenCanvas(screen.GetObject(), "Busy", kit::kBusyOrder);
-  kit::Cover(overlay);
+  kit::Cover(overlay, kit::kInk.WithAlpha(0.88f));
   Object& spinner = Spinner(overlay, {0, 130});
   // Set from the left, so that the word stands still while the dots come and go.
   Text& text = kit::Label(overlay, "", {.offset = {110, -150}, .size = {480, 90}});

@@ -53,7 +53,8 @@ void Build(Object& root) {
   Card(menu, "Veerway", {kColumn, -276}, kLow,
        {{Musician(1, "Singer", 0.56f), -112}, {Musician(1, "Bass", 0.56f), 112}})
       .OnClick(home, &MenuHomeController::OnButtonVeerway);
-  Card(menu, "Whiskspin", {-kColumn, -702}, kLow, {{{.rig = "Rigs/dj_cat", .animation = "dance", .scale = 0.66f}}})
+  Card(menu, "Whiskspin", {-kColumn, -702}, kLow,
+       {{{.rig = "Rigs/dj_cat", .skin = 3, .animation = "dance", .scale = 0.66f}}})
       .OnClick(home, &MenuHomeController::OnButtonWhiskspin);
   Card(menu, "Yumble", {kColumn, -702}, kLow, {{{.skin = 2, .animation = "cheer", .scale = 0.66f}}})
       .OnClick(home, &MenuHomeController::OnButtonYumble);

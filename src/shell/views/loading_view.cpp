@@ -21,7 +21,7 @@ void Build(Object& root) {
 
   Object& failed = kit::Group(canvas, "Failed", kit::kFill);
   Object& panel = kit::CatDialog(failed, "Download failed", {920, 640}, {.skin = 3, .animation = "sad"}).panel;
-  kit::Label(panel, "The song could not be loaded. Check your connection and try again.",
+  kit::Label(panel, "The song could not be loaded.\nPlease check your connection.",
              {.offset = {0, 20}, .size = {760, 220}}, kit::kBody);
   auto& back = kit::Button(panel, "Back", {.anchor = Anchor::Bottom, .offset = {-225, 140}, .size = {360, 150}},
                            {.color = kit::kGrape, .icon = "UI/home"});

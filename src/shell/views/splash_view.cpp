@@ -31,9 +31,9 @@ void Build(Object& root) {
   CreateManagers(root);
   Object& canvas = NightCanvas(root, "Splash");
   Object& stage = RecordStage(canvas, {0, -290});
-  kit::Cat(stage, Musician(1, "Drums", 1.05f), {.offset = {-300, 10}});
-  kit::Cat(stage, Musician(1, "Keytar", 1.05f), {.offset = {300, 10}});
-  kit::Cat(stage, Musician(1, "Guitar", 1.3f), {.offset = {0, -70}});
+  kit::Cat(stage, Musician(1, "Drums", 0.98f), {.offset = {-325, 10}});
+  kit::Cat(stage, Musician(1, "Keytar", 0.98f), {.offset = {325, 10}});
+  kit::Cat(stage, Musician(1, "Guitar", 1.15f), {.offset = {0, -85}});
   kit::Hover(kit::Picture(canvas, "Shell/logo", {.offset = {0, 520}}).GetObject(), 18);
   root.Add<Purrloop::GameInitializer>(BuildLoadingBar(canvas, {0, -650}));
 }

@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "audio/sound_manager.h"
+#include "core/events/event_dispatcher.h"
+#include "core/game_manager.h"
+#include "core/hl_game_config.h"
+#include "core/profile/profile_manager.h"
+#include "engine/audio/sound_events.h"
+#include "engine/base/log.h"
+#include "engine/storage/loader.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/image.h"
+#include "shell/hl_scene_manager.h"
+#include "shell/popups/ui_pop_up_manager.h"
+#include "shell/ui_loading_screen.h"
+#include "support/player.h"
+
+namespace Harlune {
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+bool ShowsOn(const std::string& setting) {
+  return Player::Get(setting + "/Switch").Get<Image>()->sprite->name.ends_with("_on");
+}
+
+TEST(HomeMenu, EachCardLeadsToItsMode) {
+  struct Case {
+    const char* button;
+    GameMode mode;
+    int scene, level;
+  };
+  for (const Case& card : {Case{"Phase 1", GameMode::Purrloopmix, 3, 1},
+                           {"Phase 2", GameMode::Purrloopmix, 3, 2},
+                           {"Whiskspin", GameMode::Whiskspin, 4, 7},
+                           {"Pawkeys", GameMode::Pawkeys, 5, 7},
+                           {"Yumble", GameMode::Yumble, 6, 7}}) {
+    SCOPED_TRACE(card.button);
+    Player player;
+    player.ReachHome();
+    EXPECT_FALSE(player.Find("Native ad"));
+    GameManager::Instance().Mode = GameMode::Veerway;
+    ProfileManager::Instance().SetLevel(7);
+    player.Tap(card.button);
+    player.WaitForScene(SceneID::LoadingScene, 0.1);
+    EXPECT_EQ(GameManager::Instance().Mode, card.mode);
+    EXPECT_EQ(HLSceneManager::Instance().NewTargetScene, card.scene);
+    EXPECT_EQ(ProfileManager::Instance().Level(), card.level);
+  }
+}
+
+TEST(HomeMenu, WhiskspinPlaysTheLastMixOrElseTheFirst) {
+  for (const bool isKnown : {true, false}) {
+    Player player;
+    player.ReachHome();
+    const auto mixes = GameManager::Instance().GetAllMusicDJs();
+    Prefs::SetInt("dj_last_music_played", isKnown ? mixes.at(2)->ID : 9999);
+    player.Tap("Whiskspin");
+    EXPECT_EQ(GameManager::Instance().CurrentMusicDJ(), mixes.at(isKnown ? 2 : 0));
+  }
+}
+
+TEST(HomeMenu, LoadsNothingForWhatItOpens) {
+  Player player;
+  player.ReachHome();
+  player.Frame();
+  std::vector<std::string> loads;
+  Loader::Loaded().Connect(Scenes::Root(), [&](std::string_view what) { loads.emplace_back(what); });
+  player.Tap("Settings");
+  player.Tap("Close");
+  UIPopUpManager::Instance().CreateNotificationPopUp("Title", "Text");
+  UILoadingScreen::Instance().OnLoadingScreen();
+  player.Step(0.5);
+  EXPECT_THAT(loads, IsEmpty());
+  EXPECT_THAT(Log::Errors(), IsEmpty());
+}
+
+TEST(Settings, TakeEffectAndSurviveARestart) {
+  const TempFolder data;
+  for (const bool on : {true, false}) {
+    Player player({.dataFolder = data.path});
+    player.ReachHome();
+    int musicChanges = 0, sounds = 0;
+    RegisterListener(Scenes::Root(), "On_Changed_Music_Setting", [&](const EventParam&) { ++musicChanges; });
+    SoundEvents::Played().Connect(Scenes::Root(), [&](const std::string&) { ++sounds; });
+
+    player.Tap("Settings");
+    EXPECT_EQ(sounds, on ? 1 : 0);
+    for (const char* setting : {"Music", "Sound", "Vibration"}) {
+      EXPECT_EQ(ShowsOn(setting), on) << setting;
+      player.Tap(setting);
+      EXPECT_EQ(ShowsOn(setting), !on) << setting;
+    }
+    EXPECT_EQ(SoundManager::Instance().IsMusicOn(), !on);
+    EXPECT_EQ(musicChanges, 1);
+    EXPECT_EQ(player.vibrations, on ? 0 : 1);
+    EXPECT_THROW(player.Tap("Yumble"), std::runtime_error) << "the menu is covered";
+    player.Tap("Close");
+    EXPECT_EQ(sounds, 1) << "only the button that was pressed while the sound was on";
+  }
+}
+
+TEST(Settings, OfferOnlyThePagesThatHaveAWebAddress) {
+  Player player;
+  player.ReachHome();
+  HLGameConfig& config = HLGameConfig::Instance();
+  config.URLTerm = "file:///etc/passwd";
+  player.Tap("Settings");
+  for (const char* link : {"Rate us", "Terms", "Privacy"}) EXPECT_FALSE(player.Find(link)) << link;
+  player.Tap("Close");
+
+  GameManager::Instance().RemoteConfigData().URLGame = "https://example.org/store";
+  config.URLTerm = "https://example.org/terms";
+  config.URLPolicy = "http://example.org/privacy";
+  player.Tap("Settings");
+  for (const char* link : {"Rate us", "Terms", "Privacy"}) player.Tap(link);
+  EXPECT_THAT(player.openedUrls, ElementsAre("https://example.org/store", config.URLTerm, config.URLPolicy));
+}
+
+}  // namespace
+}  // namespace Harlune
