@@ -34,7 +34,7 @@ UIMainGameController& BuildHud(Object& board) {
   startScreen.SetActive(false);
   Object& shade =
       kit::Round(startScreen, "Shade", {.anchor = Anchor::BottomBand, .offset = {0, 220}, .size = {80, 640}},
-                 kit::kInk.WithAlpha(0.6f), 100)
+                 kit::kInk.WithAlpha(0.88f), 100)
           .GetObject();
   kit::Label(shade, "Tap each pad when it glows!", {.offset = {0, 200}}, kit::Sized(kit::kCaption, 58));
   Button& start = kit::Button(shade, "Start", {.offset = {95, 10}, .size = {560, 190}}, {.textSize = 92});

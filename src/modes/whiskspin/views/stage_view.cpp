@@ -18,7 +18,7 @@
 namespace Harlune::Whiskspin {
 namespace {
 
-constexpr float kFrontRow = -6.2f, kBackRow = -4.05f;
+constexpr float kFrontRow = -6.3f, kBackRow = -3.8f;
 constexpr float kRatingSeconds = 1.2f;
 
 void BuildRating(Object& root) {
@@ -37,7 +37,7 @@ void BuildRating(Object& root) {
   root.Add<ReturnToPool>(kRatingSeconds);
   const auto sprite = [](const char* name) { return Resources::GetSprite(Art(name)); };
   root.Add<TextRatingItem>(word, TextRatingItem::Sprites{sprite("perfect"), sprite("great"), sprite("miss")},
-                           Vec3(0, 3.9f, 0), 0.85f);
+                           Vec3(0, 3.9f, 0), 1.0f);
 }
 
 void BuildShadow(Object& root) { root.Add<SpriteRenderer>(Resources::GetSprite("Cat/shadow"), Purrloop::kShadowOrder); }
