@@ -4,6 +4,7 @@
 #include "engine/storage/loader.h"
 #include "modes/whiskspin/dj_game_config.h"
 #include "shell/scene_id.h"
+#include "support/logged_events.h"
 #include "support/videos.h"
 
 namespace support {
@@ -117,6 +118,9 @@ TEST_F(DJRun, AMissHoldsTheRunUntilAVideoIsWatched) {
 
   bot->PlayToResult();
   EXPECT_EQ(DJBot::WonStars("Panel/Stars"), 3);
+  EXPECT_EQ(LastLogged("level_start")["id"], "Whiskspin");
+  EXPECT_EQ(LastLogged("dj_level_start")["id"], "Rooftop Warm-up");
+  EXPECT_EQ(LastLogged("ads_rewarded_show")["placement"], "musicdj_continue");
 }
 
 TEST_F(DJRun, EachOfferCountsDownAnewAndDecliningKeepsTheStarsSoFar) {
@@ -153,7 +157,8 @@ TEST_F(DJRun, TheTutorialWaitsForTheFirstThreeTouchesUntilAResultIsShown) {
   EXPECT_TRUE(Shows("UI_PopUp_Tut") && State() == Playing);
   app->Step(3);
   EXPECT_TRUE(State() == Paused && !Shows("UI_PopUp_Continue"));
-  app->TapAt(TestApp::CenterOf(TestApp::Get("HUD/Home")));
+  bot->Touch("Bass");
+  EXPECT_TRUE(Shows("UI_PopUp_Tut")) << "only a marked pad ends it";
   bot->Touch("Drums");
   EXPECT_TRUE(!Shows("UI_PopUp_Tut") && State() == Playing);
   EXPECT_EQ(DJBot::Rating("Drums"), "great");
@@ -188,7 +193,7 @@ TEST_F(DJRun, AGroupThatIsMissedTogetherCostsOneTouchOrOneVideo) {
     Launch(WithTimeline(R"([{"instruments": [{"name": "Drums"}, {"name": "Bass"}, {"name": "Guitar"}]}])"));
     bot->Start();
     app->Step(5);
-    tutorial ? bot->Touch("Drums") : (app->Tap("Continue"), WatchVideo(*app));
+    tutorial ? bot->Touch("Bass") : (app->Tap("Continue"), WatchVideo(*app));
     EXPECT_GT(Peak(Listen(1)), 0.1f);
     EXPECT_TRUE(State() == Playing && Shows("Done") && !Shows("UI_PopUp_Continue"));
   }

@@ -2,6 +2,7 @@
 
 #include "kit/controls.h"
 #include "kit/effects.h"
+#include "modes/purrloop/stage/stage_fit.h"
 #include "modes/whiskspin/views/art.h"
 #include "shell/screen/custom_safe_area.h"
 
@@ -11,7 +12,6 @@ namespace {
 using kit::Anchor;
 
 constexpr float kBarWidth = 720;
-constexpr kit::Place kSky{.anchor = Anchor::Top, .offset = {0, -440}};  // free of cats on every screen
 
 Animator& AddBeat(Object& object) {
   const auto beat = [&object] {
@@ -32,16 +32,16 @@ UIMainGameController& BuildHud(Object& board) {
 
   Object& startScreen = kit::Group(board, "Start screen", kit::kFill);
   startScreen.SetActive(false);
-  Object& shade =
-      kit::Round(startScreen, "Shade", {.anchor = Anchor::BottomBand, .offset = {0, 220}, .size = {80, 640}},
-                 kit::kInk.WithAlpha(0.88f), 100)
-          .GetObject();
-  kit::Label(shade, "Tap each pad when it glows!", {.offset = {0, 200}}, kit::Sized(kit::kCaption, 58));
-  Button& start = kit::Button(shade, "Start", {.offset = {95, 10}, .size = {560, 190}}, {.textSize = 92});
+  // Lies over the pads' board, and beyond the screen's lower edge.
+  const float height = 540 * Purrloop::HeightFactor(Camera::Main());
+  Object& shade = kit::Group(startScreen, "Shade", {Anchor::BottomBand, {0, height / 2}, {0, height}});
+  kit::Round(shade, "Veil", {Anchor::Fill, {0, -50}, {20, 100}}, kit::kInk.WithAlpha(0.85f), 90);
+  kit::Label(shade, "Tap each pad when it glows!", {.offset = {0, 150}}, kit::Sized(kit::kCaption, 58));
+  Button& start = kit::Button(shade, "Start", {.offset = {95, -40}, .size = {560, 190}}, {.textSize = 92});
   kit::Pulse(start.GetObject(), 1.05f, 0.5f);
-  Button& mixes = kit::IconButton(shade, "Mixes", "UI/list", {.offset = {-305, 10}, .size = Vec2(150)});
+  Button& mixes = kit::IconButton(shade, "Mixes", "UI/list", {.offset = {-305, -40}, .size = Vec2(150)});
 
-  Object& countDown = kit::Group(board, "Count-down", kSky);
+  Object& countDown = kit::Group(board, "Count-down", {.anchor = Anchor::Top, .offset = {0, -440}});
   countDown.SetActive(false);
 
   auto& hud = board.Add<UIMainGameController>(UIMainGameController::View{
@@ -63,7 +63,7 @@ UIMainGameController& BuildHud(Object& board) {
 }
 
 Object& BuildDoneBanner(Object& board) {
-  Object& banner = kit::Group(board, "Done", kSky);
+  Object& banner = kit::Group(board, "Done", {.anchor = Anchor::Top, .offset = {0, -275}});
   banner.SetActive(false);
   ParticleStyle notes = kit::RisingNotes();
   notes.area = {800, 60};

@@ -38,7 +38,9 @@ void BuildScene(Object& root) {
 }
 
 void BuildTutorialPopUp(Object& root) {
-  root.Add<UI_PopUp_Tut>(UI_PopUp_Tut::View{.mask = kit::Spotlight(root), .canvasGroup = root.Add<CanvasGroup>()});
+  // It takes no touches: in an opening group the pads outside the hole ask for one too.
+  root.Add<UI_PopUp_Tut>(
+      UI_PopUp_Tut::View{.mask = kit::Spotlight(root, false), .canvasGroup = root.Add<CanvasGroup>()});
 }
 
 // The other mixes' clips are left out: a preview is decoded in the background, and never during a run.
