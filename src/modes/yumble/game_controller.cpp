@@ -139,6 +139,7 @@ void GameController::CheckMissingNote() {
   PlayerController& cat = m_view.playerController;
   if (tile->WorldPosition().y >= m_posDieY) return cat.CheckTriggerTile(tile, m_currentSpeed);
   if (!FindGroup(tile->Parent()->name)->IsUntouched()) return cat.DestroyGroup();
+  if (cat.CatchSkippedTile(*tile, m_currentSpeed)) return;
   cat.PlayCryAnim();
   StartRoutine(EndGameByMissing(tile));
 }

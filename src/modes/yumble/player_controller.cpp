@@ -98,8 +98,7 @@ void PlayerController::CheckTriggerTile(Object* tile, float tileSpeed) {
 
   if (!m_tileGroup) {
     if (!isInLine || distance >= m_biteDistance) return;
-    m_tileGroup = m_gameController->FindGroup(tile->Parent()->name);
-    m_view.anim.PlayEatAnim(m_tileGroup->IsChain());
+    StartGroupOf(*tile);
   }
   // A group that the cat has started on counts even when the cat moves away.
   if (!isInLine) return m_tileGroup->IsUntouched() ? Eat(*tile) : DestroyGroup();
@@ -109,6 +108,19 @@ void PlayerController::CheckTriggerTile(Object* tile, float tileSpeed) {
   if (distance <= m_eatRadius || wouldPassMouth) return Eat(*tile);
   KillTweens(*tile);
   tween::MoveX(*tile, GetObject().WorldPosition().x, FOOD_MOVE_INTO_MOUTH_TIME);
+}
+
+bool PlayerController::CatchSkippedTile(Object& tile, float tileSpeed) {
+  const Vec3 offset = tile.WorldPosition() - m_view.anim.MouthPosition();
+  if (std::abs(offset.x) > m_mouthWidth || offset.y + Time::SmoothDelta() * tileSpeed < -m_eatRadius) return false;
+  if (!m_tileGroup) StartGroupOf(tile);
+  Eat(tile);
+  return true;
+}
+
+void PlayerController::StartGroupOf(const Object& tile) {
+  m_tileGroup = m_gameController->FindGroup(tile.Parent()->name);
+  m_view.anim.PlayEatAnim(m_tileGroup->IsChain());
 }
 
 void PlayerController::Eat(Object& tile) {

@@ -35,6 +35,8 @@ class PlayerController : public Component {
   void PrepareNewGame(GameController& gameController);
   // Starts on the tile's group, pulls the tile toward the mouth or eats it.
   void CheckTriggerTile(Object* tile, float tileSpeed);
+  // Eats a tile that one long frame has carried right through the mouth. False for any other.
+  bool CatchSkippedTile(Object& tile, float tileSpeed);
   // Finishes the group being eaten.
   void DestroyGroup();
   // For a run that stops: a group that has not been bitten yet must be reached again.
@@ -56,6 +58,7 @@ class PlayerController : public Component {
   void BeginDrag(const Touch& touch);
   void RotatePlayer(float diffX);
   void MoveTo(Vec2 position) const;
+  void StartGroupOf(const Object& tile);
   void Eat(Object& tile);
   void PlayEatEffect(Vec3 position);
   void ShowPraise();

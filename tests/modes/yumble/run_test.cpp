@@ -185,6 +185,21 @@ TEST_F(Runs, AnAppPauseResumesInTimeWhereverItFalls) {
   EXPECT_TRUE(bot->PlayToEnd());
 }
 
+TEST_F(Runs, ALongFrameDoesNotCarryFoodPastAWaitingCat) {
+  OpenChart(Chart({{0}, {1}, {2}, {3}}));
+  bot->Start();
+  // Before the mouth opens, and after.
+  for (const float height : {1.8f, 1.0f}) {
+    ASSERT_TRUE(bot->PlayUntil([=] { return FirstTileHeight() - Mouth().y < height; }));
+    app->Frame(0.4);
+  }
+  EXPECT_EQ(Progress(), 0.5f);
+
+  app->StepUntil([] { return FirstTileHeight() - Mouth().y < 1; });
+  app->Frame(0.4);
+  EXPECT_EQ(Game().CurrentState(), GameOver) << "in another lane it is still missed";
+}
+
 TEST_F(Runs, AnEmptyBoardIgnoresFramesAndPauses) {
   OpenChart(Chart({{0}}));
   bot->Start();
