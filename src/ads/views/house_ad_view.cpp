@@ -75,6 +75,7 @@ Page WithCountdown(Object& root, float seconds, Object& holder, Vec2 offset, But
 void AddNotes(Object& parent, Vec2 offset) {
   ParticleStyle notes = kit::RisingNotes();
   notes.playWhenEnabled = true;
+  notes.burst = 0;
   notes.colors = {kit::kSun, kit::kMint, kit::kSky};
   kit::Group(parent, "Notes", {.offset = offset}).Add<Particles>(notes);
 }
@@ -83,8 +84,7 @@ Page BuildVideo(Object& parent) {
   Object& video = kit::ScreenCanvas(parent, "Rewarded video", kit::kVideoOrder);
   kit::Group(video, "Touch shield", kit::kFill).Add<Widget>();
   kit::Picture(video, "Ads/dance_floor");
-  kit::Pulse(kit::Label(video, "Purrloop", {.offset = {0, 620}}, kit::Sized(kit::kTitle, 190)).GetObject(), 1.05f,
-             0.25f);
+  kit::Pulse(kit::Picture(video, "Shell/logo", {.offset = {0, 620}, .size = {860, 330}}).GetObject(), 1.05f, 0.25f);
 
   for (const float side : {-1.0f, 1.0f}) {
     kit::Cat(video, {.rig = "Rigs/speaker", .animation = "animation", .scale = 1.15f}, {.offset = {side * 400, -330}});
@@ -109,11 +109,11 @@ Page BuildCard(Object& parent) {
   kit::Cover(card);
   Object& panel = kit::Panel(card, {.size = {880, 1040}});
   kit::PopIn(panel);
-  kit::Label(panel, "Purrloop", {Anchor::Top, {0, -150}}, kit::kTitle);
-  kit::Box(panel, "Sun", {.offset = {0, -10}, .size = Vec2(540)}, kit::kSun, 270);
-  kit::Cat(panel, {.rig = "Rigs/dj_cat", .animation = "dance", .scale = 1.2f}, {.offset = {0, -270}});
+  kit::Picture(panel, "Shell/logo", {Anchor::Top, {0, -160}, {600, 220}});
+  kit::Box(panel, "Sun", {.offset = {0, -40}, .size = Vec2(500)}, kit::kSun, 250);
+  kit::Cat(panel, {.rig = "Rigs/dj_cat", .animation = "dance", .scale = 1.15f}, {.offset = {0, -290}});
   for (const float side : {-1.0f, 1.0f}) AddNotes(panel, {side * 310, -160});
-  kit::Label(panel, "Welcome back!", {Anchor::Bottom, {0, 140}}, kit::kHeading);
+  kit::Label(panel, "Welcome back!", {Anchor::Bottom, {0, 130}}, kit::kHeading);
   return WithCountdown(card, kCardSeconds, panel, {40, -40}, kit::CloseButton(panel));
 }
 
