@@ -105,9 +105,9 @@ NoteStart& BuildStartTile(Object& board) {
 
 std::vector<std::string> BandRigs() {
   std::vector<std::string> rigs;
-  for (const char* name : {"Phase 1/Guitar", "Phase 1/Keytar", "Phase 1/Singer", "Phase 1/Maracas", "Phase 1/Bongos",
-                           "Phase 1/Trumpet", "Phase 2/Ukulele", "Phase 2/Tambourine"}) {
-    rigs.push_back(std::string("Purrloop/Anims/") + name);
+  // One of each fur, so that no two cats look alike.
+  for (const char* name : {"Guitar", "Saxophone", "Trumpet", "Keytar", "Singer"}) {
+    rigs.push_back(std::string("Purrloop/Anims/Phase 1/") + name);
   }
   return rigs;
 }

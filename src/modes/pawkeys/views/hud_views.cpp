@@ -17,6 +17,8 @@ using kit::Anchor;
 using Velmora::UIMainGameController;
 using Velmora::VelmoraGamePlay;
 
+constexpr Color kGroove = Color::Hex(0x5B469E);
+
 // Sets off a few rockets, each time it is shown.
 class Fireworks : public Component {
   void OnEnable() override { StartRoutine(Launch()); }
@@ -91,11 +93,11 @@ Animator* BuildGrade(Object& parent, const std::string& text, Color color) {
 
 // The song's name and its best stars.
 Text& BuildSongCard(Object& statusBar) {
-  Object& card = kit::Panel(statusBar, {.anchor = Anchor::Top, .offset = {0, -385}, .size = {780, 290}});
-  const kit::Stars stars = kit::StarRow(card, {.offset = {0, -48}}, 96);
+  Object& card = kit::Panel(statusBar, {.anchor = Anchor::Top, .offset = {0, -305}, .size = {720, 230}});
+  const kit::Stars stars = kit::StarRow(card, {.offset = {0, -36}}, 76);
   auto& best = card.Add<UIStarDisplay>(stars.empty[0]->sprite, Resources::GetSprite("UI/star"), stars.empty);
   if (const SongRef& song = GameManager::Instance().CurrentSong) best.DisplaySongStar(song->ID);
-  return kit::Label(card, "", {.offset = {0, 60}, .size = {680, 100}}, kit::kHeading);
+  return kit::Label(card, "", {.offset = {0, 48}, .size = {620, 90}}, kit::Sized(kit::kHeading, 68));
 }
 
 // Shades a wide screen beside the board, where a touch is no wrong tap.
@@ -118,6 +120,9 @@ UIMainGameController& BuildHud(Object& screen, VelmoraGamePlay& game, Velmora::T
   BuildMargins(screen);
   Object& top = SafeAreaPanel(screen);
   Image& bar = kit::ProgressBar(top, {.anchor = Anchor::Top, .offset = {-18, -105}, .size = {620, 44}});
+  // A lighter groove, so that the bar shows on a dark theme too.
+  kit::Round(*bar.GetObject().Parent(), "Groove", {.anchor = Anchor::Fill, .size = Vec2(-14)}, kGroove, 22);
+  bar.GetObject().SetAsLastChild();
   const kit::Stars stars = kit::StarsAlong(bar, {1 / 3.0f, 2 / 3.0f, 1});
 
   Object& statusBar = kit::Group(top, "Status bar", kit::kFill);

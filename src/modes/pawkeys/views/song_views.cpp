@@ -91,10 +91,11 @@ SongRow::View BuildSongRowView(Object& row) {
 
 SongResultPopUp::View BuildSongResultView(Object& root) {
   const kit::Dialog dialog = BuildDialog(root, "", {.skin = 2});
+  Object& score = kit::Group(dialog.panel, "Run", {.anchor = Anchor::Top, .offset = {0, -295}});
   const SongResultPopUp::View view{
       .songList = BuildSongList(dialog.panel, 400, 230, true),
       .txtSongName = dialog.title,
-      .stars = kit::StarRow(dialog.panel, {.anchor = Anchor::Top, .offset = {0, -295}}, 180, 3, true).won,
+      .stars = kit::StarRow(score, {}, 180, 3, true).won,
       .cat = *root.Find("Cat")->Get<Skeleton>(),
       .win = BuildResultButtons(dialog.panel, true),
       .lose = BuildResultButtons(dialog.panel, false),

@@ -1,0 +1,213 @@
+// How a run is interrupted, revived and ended.
+
+#include "board.h"
+#include "core/profile/profile_manager.h"
+#include "engine/host/time.h"
+#include "modes/pawkeys/main_game_scene_manager.h"
+#include "modes/pawkeys/ui_popup_maingame_tutorial.h"
+#include "services/ads/local_mediation.h"
+#include "shell/popups/ui_pop_up_manager.h"
+#include "shell/scene_id.h"
+#include "support/logged_events.h"
+#include "support/videos.h"
+
+namespace Harlune::Velmora {
+namespace {
+
+using support::CountLogged;
+using support::Player;
+
+constexpr float kBestBand = -9.6f + 3.84f;
+
+// Seconds until the result shows.
+double TimeToResult(support::TestApp& app) {
+  const double start = Time::Now();
+  app.WaitFor(PawkeysBot::kResult);
+  return Time::Now() - start;
+}
+
+void PauseFor(support::TestApp& app, double seconds) {
+  app.Pause();
+  app.Step(seconds);
+  app.Resume();
+}
+
+// One frame with a finger down; the song then stands where the touch has put it.
+float SongTimeAfterTap(support::TestApp& app, Vec2 place) {
+  app.Down(0, place);
+  app.Frame();
+  app.Up(0);
+  EXPECT_TRUE(Board::Song().IsPlaying());
+  return Board::Song().Time();
+}
+
+TEST(Revive, AfterAMissOrAWrongTapAVideoResumesTheSongAtThatTile) {
+  Player player;
+  PawkeysBot bot(player);
+  bot.Enter();
+  bot.Start();
+  for (const bool wrongTap : {false, true}) {
+    SCOPED_TRACE(wrongTap);
+    bot.PlayTiles(3);
+    const NoteSimple& tile = bot.WaitForNextTile();
+    const int played = PawkeysBot::Played();
+    if (wrongTap) player.TapAt(PawkeysBot::PlaceOn(tile, 1, 1));
+    bot.Miss();
+    EXPECT_TRUE(Board::Song().IsPaused());
+    EXPECT_NEAR(tile.GetBottomPosition(), kBestBand, 1e-3);
+    player.Step(2.5);  // the second offer has a full countdown too
+    player.Tap("Continue");
+    support::WatchVideo(player);
+    player.Step(1);
+    EXPECT_FALSE(Player::Find(PawkeysBot::kRevive));
+    EXPECT_NEAR(tile.GetBottomPosition(), kBestBand, 1e-3);
+
+    // A tap on the tile also plays it; one beside it only sets the board moving.
+    EXPECT_FLOAT_EQ(SongTimeAfterTap(player, PawkeysBot::PlaceOn(tile, 1, wrongTap)), tile.Data().startTime);
+    EXPECT_EQ(PawkeysBot::Played(), played + !wrongTap);
+  }
+  EXPECT_EQ(Board::Game().NumContinue, 3);
+  EXPECT_EQ(support::LastLogged("view_ads_to_continue")["song_name"], "Ode to Joy");
+  bot.PlayToResult();
+  EXPECT_EQ(GameManager::Instance().Song_CurrentStar, 3);
+  EXPECT_THAT(Log::Errors(), IsEmpty());
+}
+
+TEST(Revive, TheOfferRunsOutAndEachTapBesideItTakesASecondOff) {
+  for (const int taps : {0, 2}) {
+    Board board(Chart("ooo"));
+    board.bot.Start();
+    board.WaitFor(PawkeysBot::kRevive);
+    for (int i = 0; i < taps; ++i) board.TapAt({20, 20});
+    EXPECT_NEAR(TimeToResult(board), 3.8 - taps, 0.1);
+    EXPECT_THAT(board.sounds, testing::Contains("event:/SoundFX/error_piano").Times(1));
+    EXPECT_FALSE(Board::Find(PawkeysBot::kRevive));
+  }
+}
+
+TEST(Revive, AVideoThatIsClosedEarlyShowsTheNoticeAndTheCountdownGoesOn) {
+  Board board(Chart("ooo"));
+  board.bot.Start();
+  board.WaitFor(PawkeysBot::kRevive);
+  board.Step(1);
+  board.Tap("Continue");
+  board.Step(1);
+  support::RefuseVideo(board);
+  EXPECT_TRUE(Board::Find("No video"));
+  EXPECT_NEAR(TimeToResult(board), 2.8, 0.2);
+}
+
+TEST(Revive, DecliningReportsHowFarTheRunGotAndStoresItsStars) {
+  Board board(Chart(std::string(40, 'o'), 0.25f));
+  board.bot.Start();
+  board.bot.PlayTiles(17);
+  board.bot.Miss();
+  board.Tap("Close");
+  EXPECT_TRUE(Board::Find(PawkeysBot::kResult));
+  EXPECT_FALSE(Board::Song().IsPaused() || Board::Song().IsPlaying());
+  EXPECT_EQ(ProfileManager::Instance().Music_GetStarTaked(Board::kSong), 1);
+  const auto ends = support::LoggedEvents("song_end");
+  ASSERT_EQ(ends.size(), 2u);
+  EXPECT_EQ(ends[0]["song_progress"], "42") << "42.5 rounds to even";
+  EXPECT_EQ(ends[1].parameters, R"({"song_name":"twinkle_twinkle","song_mode":"Free"})");
+}
+
+TEST(AppPause, AShortOneGoesOnAndALongOneWaitsForATap) {
+  Player player;
+  PawkeysBot bot(player);
+  bot.Enter();
+  bot.Start();
+  bot.PlayTiles(2);
+  PauseFor(player, 0.05);
+  EXPECT_EQ(Board::Game().CurrentGameStage, Stage::Playing);
+  EXPECT_TRUE(Board::Song().IsPlaying());
+
+  const NoteSimple& tile = bot.WaitForNextTile();
+  const float y = tile.GetBottomPosition();
+  PauseFor(player, 5);
+  player.Step(1);
+  EXPECT_EQ(tile.GetBottomPosition(), y);
+  EXPECT_FALSE(Board::Song().IsPlaying());
+  EXPECT_TRUE(Player::Find("Resume hint"));
+  EXPECT_FLOAT_EQ(SongTimeAfterTap(player, PawkeysBot::PlaceOn(tile)), tile.Data().startTime);
+  bot.PlayTiles(4);
+  EXPECT_FALSE(Player::Find("Resume hint"));
+}
+
+TEST(AppPause, WithNoTileLeftTheResultStillComes) {
+  for (const bool taps : {true, false}) {
+    Board board(Chart("ooo"));
+    board.bot.Start();
+    board.bot.PlayTiles(3);
+    PauseFor(board, 5);
+    if (taps) board.TapAt({20, 200});
+    EXPECT_EQ(Board::Song().IsPlaying(), taps);
+    EXPECT_LT(TimeToResult(board), 4);
+  }
+}
+
+TEST(Tutorial, TheShortSongEndsOnceAndIsNotOfferedAgain) {
+  Player player;
+  PawkeysBot bot(player);
+  GameManager::Instance().IsFirstTime = true;
+  bot.Enter();
+  const int shortSong = Board::Game().CountListTileData;
+  bot.Start();
+  bot.PlayUntil([&] { return PawkeysBot::Played() == shortSong; });
+  player.Up(0);
+  EXPECT_NEAR(TimeToResult(player), 3, 0.05);
+  player.Step(2);
+  EXPECT_EQ(CountLogged("song_end"), 2) << "one from the scene and one from the result";
+  EXPECT_EQ(CountLogged("first_game_start"), 1);
+  EXPECT_EQ(CountLogged("first_user_start"), 1);
+  EXPECT_TRUE(ProfileManager::Instance().IsTutorialSongCompleted());
+
+  player.Tap("Home");
+  bot.Enter();
+  EXPECT_GT(Board::Game().CountListTileData, shortSong);
+  EXPECT_THAT(Log::Errors(), IsEmpty());
+}
+
+TEST(Tutorial, ThePointerFollowsTheTilesUntilATap) {
+  Board board(Chart("ooo"));
+  auto& pointer =
+      UIPopUpManager::Instance().CreatePopUp<UIPopupMaingameTutorial>(Board::Game().SceneController().TipPopUp());
+  const auto hand = [] { return Vec2(Board::Get("UI_PopUp_Tip/Hand").WorldPosition()); };
+  pointer.Setup(Board::Game());
+  EXPECT_LT(Length(hand() - Vec2(Board::Get("Start").WorldPosition())), 1e-3);
+  pointer.NextTutorial();
+  EXPECT_LT(Length(hand() - Vec2(-4.05f, Board::Tile(0).GetBottomPosition() + 2.4f)), 1e-3);
+  board.bot.Start();
+  EXPECT_FALSE(pointer.IsActive());
+  EXPECT_EQ(Board::Game().CurrentGameStage, Stage::Initialized);
+}
+
+TEST(Leaving, TheBackKeyLeadsHomeOnlyBeforeTheFirstTile) {
+  for (const int tiles : {0, 1}) {
+    Board board(Chart("o......o"));
+    board.bot.Start();
+    board.bot.PlayTiles(tiles);
+    board.Back();
+    EXPECT_EQ(board.StepUntil([] { return Scenes::ActiveIndex() == SceneID::MenuHome; }, 2), tiles == 0);
+  }
+}
+
+TEST(Leaving, AnAdRetryThatIsWaitingSurvivesIt) {
+  Board board(Chart("ooo"));
+  services::LocalMediation& ads = services::LocalMediation::Get();
+  ads.script.noFill = true;
+  board.bot.Start();
+  board.bot.Miss();
+  board.Tap("Continue");
+  support::RefuseVideo(board);  // the next video's load fails, and is tried again later
+  board.Tap("Close");
+  board.Step(0.4);
+  board.Tap("Home");
+  board.WaitForScene(SceneID::MenuHome);
+  int loads = 0;
+  ads.loadRequested.Connect(board, [&loads](const std::string&) { ++loads; });
+  EXPECT_TRUE(board.StepUntil([&] { return loads > 0; }));
+}
+
+}  // namespace
+}  // namespace Harlune::Velmora
