@@ -63,13 +63,16 @@ TEST(HomeMenu, WhiskspinPlaysTheLastMixOrElseTheFirst) {
 }
 
 TEST(HomeMenu, LoadsNothingForWhatItOpens) {
-  Player player;
+  Player player({.draws = true});
   player.ReachHome();
   player.Frame();
   std::vector<std::string> loads;
   Loader::Loaded().Connect(Scenes::Root(), [&](std::string_view what) { loads.emplace_back(what); });
-  player.Tap("Settings");
-  player.Tap("Close");
+  for (const char* button : {"Settings", "Veerway"}) {
+    player.Tap(button);
+    player.Step(0.5);
+    player.Tap("Close");
+  }
   UIPopUpManager::Instance().CreateNotificationPopUp("Title", "Text");
   UILoadingScreen::Instance().OnLoadingScreen();
   player.Step(0.5);

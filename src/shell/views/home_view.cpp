@@ -64,7 +64,8 @@ void Build(Object& root) {
   BuildPopUpLayer(root);
 }
 
-std::vector<std::string> Preload() { return {"UI/", "Shell/", "Home/", "Rigs/", "Purrloop/Anims/"}; }
+// The bands and their shadows are for the popup of Veerway too.
+std::vector<std::string> Preload() { return {"UI/", "Shell/", "Home/", "Rigs/", "Purrloop/Anims/", "Cat/shadow"}; }
 
 }  // namespace
 
