@@ -52,6 +52,27 @@ TEST_F(Drawing, MasksHideAndRevealAndAGroupFades) {
   EXPECT_EQ(RedAt({0, 0}), 0);
 }
 
+TEST_F(Drawing, OnlyAWholeOpaquePictureOverAllOfTheScreenSparesWhatIsBehindIt) {
+  Image& picture = kit::Picture(canvas, "Ads/dance_floor");
+  Object& object = picture.GetObject();
+  const auto drawsGround = [&] { return app.GetApp().Paint().batches.size() > 1; };
+  EXPECT_FALSE(drawsGround());
+  const Action changes[] = {
+      [&] { picture.color.a = 0.9f; },
+      [&] { picture.fillAmount = 0.5f; },
+      [&] { object.rotation = 45; },
+      [&] { object.scale = Vec2(0.79f); },
+      [&] { picture.hiddenBy = kit::Group(canvas, "Hole", {.size = Vec2(100)}); },
+  };
+  for (const Action& change : changes) {
+    picture.color.a = picture.fillAmount = 1;
+    object.rotation = 0;
+    object.scale = Vec2(1);
+    change();
+    EXPECT_TRUE(drawsGround()) << "change " << &change - changes;
+  }
+}
+
 TEST_F(Drawing, SpritesSortByOrderAndThenDepth) {
   SpriteRenderer& red = kit::WorldSprite(Scenes::Root(), "UI/circle", {0, 0, -1});
   SpriteRenderer& blue = kit::WorldSprite(Scenes::Root(), "UI/circle");

@@ -82,6 +82,12 @@ void Painter::Draw(const TextureRegion& region, const Rect& local, const Rect& p
   color = color * tint;
   const Rect bounds = toWorld(local);
   if (color.a <= 0.002f || !bounds.Overlaps(inside.value_or(m_view))) return;
+  // What lies behind a picture that fills the screen need not be drawn.
+  if (region.isOpaque && color.a >= 1 && !glow && FillsView(bounds)) {
+    m_list.vertices.clear();
+    m_list.indices.clear();
+    m_list.batches.clear();
+  }
 
   Polygon polygon;
   for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
@@ -101,6 +107,13 @@ void Painter::Draw(const TextureRegion& region, const Rect& local, const Rect& p
     Emit(polygon.Kept({edge.point, -edge.normal}), region, color);
     polygon = polygon.Kept(edge);
   }
+}
+
+bool Painter::FillsView(const Rect& bounds) const {
+  const bool isWhole = !cuts[0] && !cuts[1] && !outside && toWorld.x.y == 0 && toWorld.y.x == 0;
+  const Rect shown = bounds.Intersection(inside.value_or(bounds));
+  const Vec2 slack = m_view.Size() / m_screenSize / 10.0f;  // a tenth of a pixel
+  return isWhole && shown.Contains(m_view.min + slack) && shown.Contains(m_view.max - slack);
 }
 
 void Painter::Emit(const Polygon& polygon, const TextureRegion& region, Color color) {

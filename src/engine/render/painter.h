@@ -36,6 +36,7 @@ class Painter {
 
  private:
   struct Polygon;
+  bool FillsView(const Rect& bounds) const;
   void Emit(const Polygon& polygon, const TextureRegion& region, Color color);
 
   DrawList& m_list;
