@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/host/time.h"
 #include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/text.h"
 #include "services/ads/local_direct_ads.h"
 #include "services/ads/local_mediation.h"
@@ -66,10 +67,12 @@ TEST(StartUp, ReachesTheHomeMenuWhateverTheServicesDo) {
     Player player({}, start.prepare);
     player.ReachHome();
     EXPECT_NEAR(Time::RealNow(), start.seconds, 0.1 + start.seconds * 0.05);
-    // Offline they wait for the analytics service.
     if (services::IsNetworkReachable()) {
       EXPECT_THAT(OpenEvents(), ElementsAre("first_game_open", "game_open"));
+    } else {
+      EXPECT_THAT(OpenEvents(), testing::IsEmpty()) << "they stay queued, since the analytics service never starts";
     }
+    EXPECT_EQ(Prefs::GetInt("first_time_join_game"), 1);
     EXPECT_THAT(Log::Errors(), testing::IsEmpty());
   }
 }
