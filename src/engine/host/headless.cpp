@@ -37,7 +37,8 @@ Platform Headless::MakePlatform() {
 void Headless::Frame(double seconds) {
   const std::span<const float> mixed = m_speaker.Advance(seconds);
   if (recording) recorded.insert(recorded.end(), mixed.begin(), mixed.end());
-  m_app.Update(seconds);
+  const Action update = [&] { m_app.Update(seconds); };
+  runFrame ? runFrame(update) : update();
 }
 
 void Headless::Step(double seconds) {

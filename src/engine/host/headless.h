@@ -43,6 +43,8 @@ class Headless {
   App& GetApp() { return m_app; }
 
   std::function<double()> frameDuration;  // for uneven frames
+  // If set, runs each frame's logic, which it is given: to time it, or to draw after it.
+  std::function<void(const Action& update)> runFrame;
   bool recording = false;
   std::vector<float> recorded;  // the mixed output while recording, left and right in turn
   std::vector<std::string> openedUrls;

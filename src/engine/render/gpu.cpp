@@ -127,6 +127,12 @@ void Gpu::Present(bool verticalSync) {
   SDL_RenderPresent(m_renderer.get());
 }
 
+void Gpu::WaitUntilDrawn() {
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(m_renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 Bitmap Gpu::ReadFrame() {
   Bitmap frame(m_frameSize);
   const SDL_Rect whole{0, 0, m_frameSize.x, m_frameSize.y};

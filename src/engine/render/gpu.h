@@ -56,6 +56,7 @@ class Gpu {
 
   void Draw(const DrawList& list);
   void Present(bool verticalSync);
+  void WaitUntilDrawn();
   Bitmap ReadFrame();
 
  private:
