@@ -29,7 +29,7 @@ std::vector<Button*> ReachableButtons() {
 
 bool FindWayHome(TestApp& app) {
   for (const double end = Time::RealNow() + 120; Time::RealNow() < end; app.Step(0.5)) {
-    if (Scenes::ActiveIndex() == Harlune::SceneID::MenuHome && Reachable({"Phase 1"})) {
+    if (Scenes::ActiveIndex() == Harlune::SceneID::MenuHome && Reachable({"Pawkeys"})) {
       app.Step(0.1);  // a touch may just have asked for another scene
       if (Scenes::ActiveIndex() == Harlune::SceneID::MenuHome) return true;
     } else if (const Object* button = Reachable({"Home", "Close", "No thanks", "OK", "Start", "Pad"})) {
