@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/base/app_state.h"
@@ -14,6 +15,9 @@
 
 namespace engine {
 namespace {
+
+// Only the loopback device is used, so the library need not look for a sound server. Set before any thread runs.
+[[maybe_unused]] const int kNoOwnDevices = setenv("ALSOFT_DRIVERS", "null", 0);
 
 void Release(Channel& channel) {
   if (channel.source) alDeleteSources(1, &channel.source);
