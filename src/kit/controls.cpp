@@ -1,6 +1,7 @@
 #include "kit/controls.h"
 
 #include "engine/anim/tween.h"
+#include "engine/host/time.h"
 #include "engine/storage/resources.h"
 #include "kit/effects.h"
 
@@ -21,6 +22,23 @@ void AddStar(Stars& stars, Object& holder) {
   PopIn(won);
   stars.won.push_back(&won);
 }
+
+class TurnWhileShown : public Component {
+ public:
+  explicit TurnWhileShown(Object& disk) : m_disk(disk) {}
+
+ private:
+  static constexpr float kSpeed = 200;  // degrees per second
+
+  void OnUpdate() override {
+    if (m_disk) m_disk->rotation = std::fmod(m_disk->rotation - kSpeed * Time::Delta(), 360.0f);
+  }
+  void OnDisable() override {
+    if (m_disk) m_disk->rotation = 0;
+  }
+
+  Handle<Object> m_disk;
+};
 
 }  // namespace
 
@@ -67,6 +85,11 @@ engine::Button& IconButton(Object& parent, std::string name, const std::string& 
 engine::Button& CloseButton(Object& panel) {
   return IconButton(panel, "Close", "UI/close", {.anchor = Anchor::TopRight, .offset = {-40, -40}, .size = Vec2(120)},
                     kCoral);
+}
+
+engine::Button& SettingsButton(Object& panel) {
+  return IconButton(panel, "Settings", "UI/settings",
+                    {.anchor = Anchor::TopLeft, .offset = {40, -40}, .size = Vec2(120)});
 }
 
 engine::Button& Pressable(Object& object) {
@@ -126,6 +149,21 @@ Stars StarsAlong(const Image& bar, const std::vector<float>& fractions, float st
 
 Image& ListRow(Object& row, Color color) {
   return Round(row, "Plate", {.anchor = Anchor::Fill, .size = {0, -22}}, color, 44);
+}
+
+Preview PreviewButton(Object& row, const std::string& disk, const Place& place) {
+  Object& listen = Group(row, "Listen", place);
+  Image& picture = Picture(listen, disk);
+  const float diameter = std::max(place.size.x * 0.42f, 80.0f);
+  const auto badge = [&](const char* name, const char* icon, Color color) -> Object& {
+    Object& circle =
+        Box(listen, name, {.offset = place.size * Vec2(0.27f, -0.25f), .size = Vec2(diameter)}, color, diameter / 2);
+    Picture(circle, icon, {.size = Vec2(diameter * 0.65f)});
+    return circle;
+  };
+  Object& playing = badge("Playing", "UI/pause", kPink);
+  playing.Add<TurnWhileShown>(picture.GetObject());
+  return {Pressable(listen), picture, playing, badge("Pausing", "UI/listen", kGrape)};
 }
 
 }  // namespace Harlune::kit

@@ -24,6 +24,8 @@ engine::Button& IconButton(Object& parent, std::string name, const std::string& 
                            Color color = kGrape);
 // The cross on a panel's top right corner, named "Close".
 engine::Button& CloseButton(Object& panel);
+// The cog on its top left corner, named "Settings".
+engine::Button& SettingsButton(Object& panel);
 // Makes an object of scale 1 a button that shrinks a little when pressed.
 engine::Button& Pressable(Object& object);
 // A white box to type in, which shows the hint while it is empty.
@@ -46,5 +48,14 @@ Stars StarsAlong(const Image& bar, const std::vector<float>& fractions, float st
 
 // The rounded plate of a list's row, filling `row` but for a gap to its neighbours.
 Image& ListRow(Object& row, Color color = kLilac);
+
+struct Preview {
+  engine::Button& button;
+  Image& disk;
+  Object& playing;  // the badge to show while the preview is heard; the disk turns as long as it shows
+  Object& pausing;  // the badge to show otherwise
+};
+// A row's "Listen" button: a disk with a badge on its rim.
+Preview PreviewButton(Object& row, const std::string& disk, const Place& place);
 
 }  // namespace Harlune::kit

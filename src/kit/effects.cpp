@@ -1,7 +1,8 @@
 #include "kit/effects.h"
 
-#include "engine/anim/animator.h"
+#include "engine/base/random.h"
 #include "engine/storage/resources.h"
+#include "kit/layout.h"
 
 namespace Harlune::kit {
 namespace {
@@ -28,6 +29,38 @@ void Hover(Object& object, float height, float seconds) {
 
 void Spin(Object& object, float secondsPerTurn) {
   tween::Rotate(object, object.rotation - 360, secondsPerTurn).SetEase(Ease::Linear).SetLoops(-1);
+}
+
+Animator& Praise(Text& word, const std::string& state, float rise) {
+  Object& object = word.GetObject();
+  object.SetActive(false);
+  const auto pop = [&object, rise, y = object.position.y] {
+    object.position.y = y;
+    object.scale = Vec2(0.6f);
+    object.rotation = Random::Cosmetic(-8, 8);
+    return tween::Sequence(object)
+        .Append(tween::Scale(object, 1, 0.16f).SetEase(Ease::OutBack))
+        .Join(tween::LocalMoveY(object, y + rise, 0.45f))
+        .Append(tween::Scale(object, 0, 0.2f).SetEase(Ease::InBack));
+  };
+  return object.Add<Animator>().AddState(state, pop);
+}
+
+Object& Cheer(Object& screen, std::string text) {
+  Object& finale = Group(screen, "Finale", kFill);
+  finale.SetActive(false);
+  ParticleStyle confetti = Confetti();
+  confetti.burst = 50;
+  for (const float x : {-300.0f, 300.0f}) Emit(Group(finale, "Confetti", {.offset = {x, -250}}), confetti);
+  Object& label = Label(finale, std::move(text), {.offset = {0, 300}}, Sized(kTitle, 170)).GetObject();
+  label.rotation = 5;
+  PopIn(label, 0.5f);
+  return finale;
+}
+
+Particles& Emit(Object& object, ParticleStyle style) {
+  style.playWhenEnabled = true;
+  return object.Add<Particles>(std::move(style));
 }
 
 ParticleStyle Sparkles() {

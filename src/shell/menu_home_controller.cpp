@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "shell/hl_scene_manager.h"
 #include "shell/popups/ui_pop_up_manager.h"
+#include "shell/popups/ui_pop_up_setting.h"
 
 namespace Harlune {
 
@@ -18,10 +19,7 @@ void MenuHomeController::OnButtonPhase(int index) {
   HLSceneManager::Instance().LoadScene(SceneID::MainGame);
 }
 
-void MenuHomeController::OnButtonSetting() {
-  SoundManager::Instance().PlayButtonSound();
-  UIPopUpManager::Instance().CreatePopUp(GameDataFilePath::UI_PopUp_Setting);
-}
+void MenuHomeController::OnButtonSetting() { Purrloop::UI_PopUp_Setting::Open(); }
 
 void MenuHomeController::OnButtonWhiskspin() {
   SoundManager::Instance().PlayButtonSound();

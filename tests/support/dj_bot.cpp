@@ -9,9 +9,7 @@ namespace support {
 using namespace Harlune::Whiskspin;
 
 void DJBot::Enter() {
-  m_app.WaitForScene(Harlune::SceneID::MenuHome);
-  m_app.Step(1);
-  m_app.Tap("Whiskspin");
+  m_app.ChooseAtHome("Whiskspin");
   WaitForStartScreen();
 }
 

@@ -37,9 +37,7 @@ Vec2 PawkeysBot::PlaceOn(const Tile& tile, float up, int columnsAside) {
 }
 
 void PawkeysBot::Enter() {
-  m_app.WaitForScene(SceneID::MenuHome);
-  m_app.Step(0.8);
-  m_app.Tap("Pawkeys");
+  m_app.ChooseAtHome("Pawkeys");
   m_app.WaitForScene(SceneID::PawkeysMainGame);
   m_app.Step(0.1);
 }

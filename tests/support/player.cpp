@@ -100,6 +100,14 @@ void TestApp::WaitForScene(int index, double seconds) {
                            std::to_string(index));
 }
 
+void TestApp::ReachHome() { WaitForScene(Harlune::SceneID::MenuHome); }
+
+void TestApp::ChooseAtHome(const std::string& button) {
+  ReachHome();
+  Step(0.8);
+  Tap(button);
+}
+
 void TestApp::UseUnevenFrames(int fps, bool hitches) {
   frameDuration = [=, random = std::minstd_rand(fps)]() mutable {
     if (hitches && random() % (fps * 7) == 0) return 0.2;
@@ -111,7 +119,5 @@ Player::Player(HeadlessOptions options, const Action& prepare) : TestApp(std::mo
   Harlune::StartGame();
   if (prepare) prepare();
 }
-
-void Player::ReachHome() { WaitForScene(Harlune::SceneID::MenuHome); }
 
 }  // namespace support

@@ -36,6 +36,10 @@ class TestApp : private OwnFolder, public Headless {
   bool StepUntil(const std::function<bool()>& condition, double seconds = 30);
   Object& WaitFor(const std::string& name, double seconds = 30);
   void WaitForScene(int index, double seconds = 30);
+  // Waits for the home menu, as after the launch.
+  void ReachHome();
+  // Waits for the home menu to settle, and taps that button of it.
+  void ChooseAtHome(const std::string& button);
   // Frames of that rate on average, each up to half off, with a 200 ms hitch now and then if asked.
   void UseUnevenFrames(int fps, bool hitches);
 };
@@ -44,9 +48,6 @@ class TestApp : private OwnFolder, public Headless {
 class Player : public TestApp {
  public:
   explicit Player(HeadlessOptions options = {}, const Action& prepare = nullptr);
-
-  // Waits until the start-up has led to the home menu.
-  void ReachHome();
 };
 
 }  // namespace support

@@ -10,9 +10,7 @@ namespace support {
 using namespace Harlune;
 
 void PurrloopBot::Enter(int phase) {
-  m_app.WaitForScene(SceneID::MenuHome);
-  m_app.Step(0.6);
-  m_app.Tap("Phase " + std::to_string(phase));
+  m_app.ChooseAtHome("Phase " + std::to_string(phase));
   WaitForStage();
 }
 

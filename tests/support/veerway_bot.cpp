@@ -4,7 +4,6 @@
 
 #include "engine/host/time.h"
 #include "modes/veerway/stage/vey_instrument_controller.h"
-#include "shell/scene_id.h"
 #include "support/videos.h"
 
 namespace support {
@@ -18,9 +17,7 @@ bool AreOptionsReady() { return std::ranges::count_if(FindAll<Option>(), &Option
 }  // namespace
 
 void VeerwayBot::OpenPhaseList() {
-  m_app.WaitForScene(SceneID::MenuHome);
-  m_app.Step(0.8);
-  m_app.Tap("Veerway");
+  m_app.ChooseAtHome("Veerway");
   m_app.Step(0.5);
 }
 

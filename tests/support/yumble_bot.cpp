@@ -13,9 +13,7 @@ using enum GameController::GameState;
 GameController& YumbleBot::Game() { return *Handle<GameController>(FindFirst<GameController>()); }
 
 void YumbleBot::Enter() {
-  m_app.WaitForScene(Harlune::SceneID::MenuHome);
-  m_app.Step(0.6);
-  m_app.Tap("Yumble");
+  m_app.ChooseAtHome("Yumble");
   WaitForStart();
 }
 

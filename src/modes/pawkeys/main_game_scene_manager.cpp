@@ -7,8 +7,8 @@
 #include "core/game_manager.h"
 #include "modes/pawkeys/board/level_loader.h"
 #include "modes/pawkeys/board/velmora_game_play.h"
-#include "modes/pawkeys/songs/playable_chart.h"
 #include "modes/pawkeys/ui_pop_up_continue.h"
+#include "shell/popups/broken_content_notice.h"
 #include "shell/popups/ui_pop_up_manager.h"
 #include "shell/scene_id.h"
 
@@ -36,7 +36,7 @@ void MainGameSceneManager::OnDestroy() {
 }
 
 void MainGameSceneManager::LoadLevel(SongRef song) {
-  if (!song || !m_view.levelLoader.LoadLevel({.songInfor = song})) Pawkeys::ShowUnplayableSongNotice();
+  if (!song || !m_view.levelLoader.LoadLevel({.songInfor = song})) ShowBrokenContentNotice("song");
 }
 
 void MainGameSceneManager::OnLevaveGame() { GameManager::Instance().ChangeSceneWithAds(SceneID::MenuHome, "Pawkeys"); }

@@ -7,6 +7,7 @@
 #include "modes/purrloop/pl_game_config.h"
 #include "modes/purrloop/stage/stage_fit.h"
 #include "shell/popups/ui_pop_up_manager.h"
+#include "shell/popups/ui_pop_up_setting.h"
 #include "shell/scene_id.h"
 
 namespace Harlune::Purrloop {
@@ -114,10 +115,7 @@ void UIMainGameController::OnButtonHelp() {
   UIPopUpManager::Instance().CreatePopUp(GameDataFilePath::UI_PopUp_Help);
 }
 
-void UIMainGameController::OnButtonSetting() {
-  SoundManager::Instance().PlayButtonSound();
-  UIPopUpManager::Instance().CreatePopUp(GameDataFilePath::UI_PopUp_Setting);
-}
+void UIMainGameController::OnButtonSetting() { UI_PopUp_Setting::Open(); }
 
 void UIMainGameController::OnButtonReset() {
   SoundManager::Instance().PlayButtonSound();

@@ -14,6 +14,7 @@
 #include "modes/veerway/scale_by.h"
 #include "modes/veerway/vey_battle_controller.h"
 #include "shell/hl_scene_manager.h"
+#include "shell/popups/broken_content_notice.h"
 #include "shell/popups/ui_pop_up_manager.h"
 
 namespace Harlune::Veerway {
@@ -74,8 +75,7 @@ void Vey_MainGameController::PrepareScene() {
 void Vey_MainGameController::OfferWayHome() {
   m_btnNewOptions.SetActive(false);
   if (m_phaseController) m_phaseController->SetActive(false);
-  UIPopUpManager::Instance().CreateNotificationPopUp("Oh no!", "The band can't take the stage right now.",
-                                                     [] { HLSceneManager::Instance().LoadScene(SceneID::MenuHome); });
+  ShowBrokenContentNotice("battle");
 }
 
 const Purrloop::PhaseData* Vey_MainGameController::RandomOpponentPhase() {

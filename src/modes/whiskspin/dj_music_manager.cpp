@@ -14,7 +14,7 @@
 #include "modes/whiskspin/dj_game_config.h"
 #include "modes/whiskspin/ui_pop_up_continue.h"
 #include "modes/whiskspin/ui_pop_up_result.h"
-#include "shell/hl_scene_manager.h"
+#include "shell/popups/broken_content_notice.h"
 #include "shell/popups/ui_pop_up_manager.h"
 
 namespace Harlune::Whiskspin {
@@ -50,11 +50,7 @@ void DJMusicManager::OnDisable() {
 void DJMusicManager::OnStart() {
   m_bannerAutoResize.ResizeBoard();
   Purrloop::LiftContent(m_mainCam, m_botAds, m_gameContent);
-  if (!Init()) {
-    UIPopUpManager::Instance().CreateNotificationPopUp("Oops!", "This mix cannot be played.",
-                                                       [] { HLSceneManager::Instance().LoadScene(SceneID::MenuHome); });
-    return;
-  }
+  if (!Init()) return ShowBrokenContentNotice("mix");
   PrepareNewGame();
   m_uiController.PrepareNewGame(Bind(*this, &DJMusicManager::StartGame));
   TrackingManager::Instance().LogStartMode(GameMode::Whiskspin);

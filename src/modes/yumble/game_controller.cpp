@@ -14,6 +14,7 @@
 #include "modes/yumble/themes/skin_manager.h"
 #include "modes/yumble/themes/theme_manager.h"
 #include "modes/yumble/yb_main_game_ui.h"
+#include "shell/popups/broken_content_notice.h"
 #include "shell/popups/ui_pop_up_manager.h"
 
 namespace Harlune::Yumble {
@@ -55,7 +56,7 @@ void GameController::PrepareNewGame() {
   const auto chart = Pawkeys::ReadPlayableChart(ClipSoundManager::Instance().SongDataString());
   if (!chart) {
     m_currentGameState = GameState::GameOver;
-    return Pawkeys::ShowUnplayableSongNotice();
+    return ShowBrokenContentNotice("song");
   }
   game.CurrentSongMusicData = *chart;
   LoadData(*chart);

@@ -2,9 +2,11 @@
 
 #include "audio/sound_manager.h"
 #include "core/events/event_dispatcher.h"
+#include "core/game_data_file_path.h"
 #include "core/game_manager.h"
 #include "core/hl_game_config.h"
 #include "engine/host/platform.h"
+#include "shell/popups/ui_pop_up_manager.h"
 
 namespace Harlune::Purrloop {
 namespace {
@@ -17,6 +19,11 @@ void OpenPage(const std::string& url) {
 }
 
 }  // namespace
+
+void UI_PopUp_Setting::Open() {
+  SoundManager::Instance().PlayButtonSound();
+  UIPopUpManager::Instance().CreatePopUp(GameDataFilePath::UI_PopUp_Setting);
+}
 
 void UI_PopUp_Setting::OnFirstShow() {
   UIPopUp::OnFirstShow();

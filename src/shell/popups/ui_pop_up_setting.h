@@ -26,6 +26,9 @@ class UI_PopUp_Setting : public UIPopUp {
   explicit UI_PopUp_Setting(View view) : m_view(std::move(view)) {}
 
   void UpdateView() override;
+  // What a "Settings" button does, its sound included.
+  static void Open();
+
   void OnButtonMusic();
   void OnButtonSound();
   void OnButtonVibrate();

@@ -125,7 +125,7 @@ TEST_F(DJList, TheOnlyMixOffersNoNextOne) {
     });
     bot->Start();
     wins ? bot->PlayToResult() : (bot->Miss(), bot->DeclineToContinue());
-    EXPECT_TRUE(Shows("Retry") && !Shows("Next mix"));
+    EXPECT_TRUE(Shows("Replay") && !Shows("Next mix"));
     EXPECT_THAT(ProfileManager::Instance().UserData.ListMusicDJOwned, IsEmpty());
     app->Tap("Buttons/Home");
     app->WaitForScene(SceneID::MenuHome);

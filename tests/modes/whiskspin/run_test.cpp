@@ -144,7 +144,7 @@ TEST_F(DJRun, EachOfferCountsDownAnewAndDecliningKeepsTheStarsSoFar) {
   EXPECT_EQ(ProfileManager::Instance().MusicDJHighStar("Rooftop Warm-up"), 1);
   EXPECT_FALSE(Shows("Win") || Shows("Next mix/video")) << "the next mix is free";
   EXPECT_TRUE(Shows("Neon Alley/Unlock"));
-  app->Tap("Retry");
+  app->Tap("Replay");
   bot->WaitForStartScreen();
   EXPECT_EQ(CurrentMix(), "Rooftop Warm-up");
 }
@@ -180,7 +180,7 @@ TEST_F(DJRun, TheTutorialWaitsForTheFirstThreeTouchesUntilAResultIsShown) {
   bot->Miss();
   bot->DeclineToContinue();
 
-  app->Tap("Retry");
+  app->Tap("Replay");
   bot->WaitForStartScreen();
   bot->Start();
   bot->WaitForWindow();
@@ -225,7 +225,7 @@ TEST_F(DJRun, AMixThatCannotBePlayedLeadsHome) {
     app->Tap("Whiskspin");
     app->WaitForScene(SceneID::WhiskspinScene);
     app->Step(0.5);
-    EXPECT_TRUE(TestApp::ShowsText("This mix cannot be played.") && !Shows("Start"));
+    EXPECT_TRUE(TestApp::ShowsText("This mix can't be played. Let's go back home.") && !Shows("Start"));
     app->Tap("OK");
     app->WaitForScene(SceneID::MenuHome);
   }

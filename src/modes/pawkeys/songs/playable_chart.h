@@ -9,7 +9,5 @@ namespace Harlune::Pawkeys {
 
 // None for a chart that is missing, unreadable, without events or without a positive DurationNote.
 std::optional<SongMusicDataModel> ReadPlayableChart(std::string_view text);
-// Says that the song cannot be played. Closing the notice leads home.
-void ShowUnplayableSongNotice();
 
 }  // namespace Harlune::Pawkeys

@@ -14,13 +14,13 @@ constexpr int kNextSongs = 10;
 }  // namespace
 
 void SongResultPopUp::OnCreate() {
-  for (const Buttons& buttons : {m_view.win, m_view.lose}) {
-    buttons.home.OnClick(*this, &SongResultPopUp::OnButtonHome);
-    buttons.listSong.OnClick(*this, &SongResultPopUp::OnButtonListSong);
-    buttons.replay.OnClick(*this, &SongResultPopUp::OnButtonReplay);
-  }
-  m_view.win.nextSong.OnClick(*this, &SongResultPopUp::OnButtonNextSong);
-  m_view.lose.nextSong.OnClick(*this, &SongResultPopUp::OnButtonNextSongAds);
+  const kit::ResultButtons& buttons = m_view.buttons;
+  buttons.home.OnClick(*this, &SongResultPopUp::OnButtonHome);
+  buttons.list.OnClick(*this, &SongResultPopUp::OnButtonListSong);
+  buttons.winReplay.OnClick(*this, &SongResultPopUp::OnButtonReplay);
+  buttons.loseReplay.OnClick(*this, &SongResultPopUp::OnButtonReplay);
+  buttons.winNext.OnClick(*this, &SongResultPopUp::OnButtonNextSong);
+  buttons.loseNext.OnClick(*this, &SongResultPopUp::OnButtonNextSongAds);
 }
 
 void SongResultPopUp::OnFirstShow() {
@@ -33,11 +33,11 @@ void SongResultPopUp::OnFirstShow() {
   const SongList next = NextSongs(game.CurrentSong, kNextSongs);
   m_nextSong = next.empty() ? nullptr : next.front();
   m_view.songList.SetUp(next);
-  m_view.win.nextSong.SetActive(!next.empty());
-  m_view.lose.nextSong.SetActive(!next.empty());
+  m_view.buttons.winNext.SetActive(!next.empty());
+  m_view.buttons.loseNext.SetActive(!next.empty());
 
-  m_view.win.group.SetActive(m_isCompletedSong);
-  m_view.lose.group.SetActive(!m_isCompletedSong);
+  m_view.buttons.buttonWin.SetActive(m_isCompletedSong);
+  m_view.buttons.buttonLose.SetActive(!m_isCompletedSong);
   m_view.cat.Play(stars > 0 ? "cheer" : "sad", true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/skeleton.h"
+#include "kit/dialog.h"
 #include "modes/pawkeys/songs/pt_ui_song_list.h"
 #include "shell/popups/ui_pop_up.h"
 
@@ -11,16 +12,12 @@ class SongResultPopUp : public UIPopUp {
  public:
   static constexpr float TIME_STEP = 0.2f;  // seconds
 
-  struct Buttons {
-    Object& group;
-    Button &home, &listSong, &replay, &nextSong;
-  };
   struct View {
     PT_UISongList& songList;
     Text& txtSongName;
     std::vector<Object*> stars;
     Skeleton& cat;
-    Buttons win, lose;
+    kit::ResultButtons buttons;
   };
   explicit SongResultPopUp(View view) : m_view(std::move(view)) {}
 

@@ -3,12 +3,8 @@
 #include "audio/sound_manager.h"
 #include "core/events/event_dispatcher.h"
 #include "core/game_manager.h"
-#include "engine/host/time.h"
 
 namespace Harlune::Pawkeys {
-namespace {
-constexpr float kDiskSpeed = 200;  // degrees per second
-}
 
 void SongRow::OnCreate() {
   m_view.btnPlay.OnClick(*this, &SongRow::OnButtonPlay);
@@ -21,11 +17,6 @@ void SongRow::OnEnable() {
 }
 
 void SongRow::OnDisable() { RemoveListener(*this, PawkeysEventID::UpdateSongPreview, &SongRow::OnSongPreview); }
-
-void SongRow::OnUpdate() {
-  float& angle = m_view.imgDisk.GetObject().rotation;
-  angle = m_isPlaying ? std::fmod(angle - kDiskSpeed * Time::Delta(), 360.0f) : 0;
-}
 
 void SongRow::SetUp(SongRef song, SpriteRef sprDisk) {
   if (!song) return;

@@ -35,7 +35,6 @@ class SongRow : public UI_SongListItem {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnUpdate() override;
   void OnSongPreview(const SongPreview& preview);
   void ShowPlaying(bool playing);
 

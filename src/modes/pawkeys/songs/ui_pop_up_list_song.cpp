@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "modes/pawkeys/songs/song_row.h"
 #include "shell/popups/ui_pop_up_manager.h"
+#include "shell/popups/ui_pop_up_setting.h"
 
 namespace Harlune::Pawkeys {
 
@@ -15,10 +16,7 @@ void UI_PopUp_ListSong::Open() {
   UIPopUpManager::Instance().CreatePopUp(GameDataFilePath::PK_POPUP_LISTSONG);
 }
 
-void UI_PopUp_ListSong::OnButtonSetting() {
-  SoundManager::Instance().PlayButtonSound();
-  UIPopUpManager::Instance().CreatePopUp(GameDataFilePath::UI_PopUp_Setting);
-}
+void UI_PopUp_ListSong::OnButtonSetting() { Purrloop::UI_PopUp_Setting::Open(); }
 
 void UI_PopUp_ListSong::OnDisable() {
   const GameManager& game = GameManager::Instance();

@@ -78,8 +78,7 @@ Object& BuildSpotlight(Object& seat) {
   notes.life = {0.35f, 0.7f};
   notes.speed = {350, 520};
   notes.area = {200, 20};
-  notes.playWhenEnabled = true;
-  effect.AddChild("Notes", {0, 0.9f, 0}).Add<Particles>(notes).sortingOrder = Order::Cats;
+  kit::Emit(effect.AddChild("Notes", {0, 0.9f, 0}), notes).sortingOrder = Order::Cats;
   effect.SetActive(false);
   return effect;
 }

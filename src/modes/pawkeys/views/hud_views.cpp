@@ -53,9 +53,9 @@ class ResumeHint : public Component {
 };
 
 Object& BuildFireworks(Object& screen) {
-  Object& finale = kit::Group(screen, "Finale", kit::kFill);
-  finale.SetActive(false);
+  Object& finale = kit::Cheer(screen, "Bravo!");
   Object& show = kit::Group(finale, "Fireworks");
+  finale.Find("Label")->SetAsLastChild();
   for (const Color color : {kit::kPink, kit::kSun, kit::kGrape, kit::kCoral, kit::kMint}) {
     show.AddChild("Rocket").Add<Particles>(ParticleStyle{.sprites = {Resources::GetSprite("UI/sparkle")},
                                                          .colors = {color, color, color, kit::kCream},
@@ -68,27 +68,13 @@ Object& BuildFireworks(Object& screen) {
                                                          .drag = 3});
   }
   show.Add<Fireworks>();
-  ParticleStyle confetti = kit::Confetti();
-  confetti.playWhenEnabled = true;
-  kit::Group(finale, "Confetti", {.anchor = Anchor::Bottom, .offset = {0, 300}}).Add<Particles>(confetti);
-  kit::PopIn(kit::Label(finale, "Bravo!", {.offset = {0, 200}}, kit::Sized(kit::kTitle, 190)).GetObject());
   return finale;
 }
 
 Animator* BuildGrade(Object& parent, const std::string& text, Color color) {
   Text& label =
-      kit::Label(parent, text, {.anchor = Anchor::Top, .offset = {0, -320}}, kit::Colored(kit::kTitle, color));
-  Object& object = label.GetObject();
-  object.SetActive(false);
-  const auto pop = [&label, &object] {
-    object.scale = Vec2(0.6f);
-    label.color.a = 1;
-    return tween::Sequence(object)
-        .Append(tween::Scale(object, 1, 0.18f).SetEase(Ease::OutBack))
-        .AppendInterval(0.35f)
-        .Append(tween::Fade(label, 0, 0.2f));
-  };
-  return &object.Add<Animator>().AddState(UIMainGameController::m_animTxtQualityCatName, pop);
+      kit::Label(parent, text, {.anchor = Anchor::Top, .offset = {0, -340}}, kit::Colored(kit::kTitle, color));
+  return &kit::Praise(label, UIMainGameController::m_animTxtQualityCatName, 40);
 }
 
 // The song's name and its best stars.

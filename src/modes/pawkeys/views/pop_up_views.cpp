@@ -14,10 +14,8 @@ using Velmora::UIPopUpContinue;
 
 void BuildContinuePopUp(Object& root) {
   Button& outside = kit::Group(root, "Outside", kit::kFill).Add<Button>();
-  Object& panel = kit::CatDialog(root, "Keep playing?", {820, 900}, {.skin = 1, .animation = "sad"}).panel;
-  kit::PopIn(*panel.Parent(), 0.25f);
-  Image& countdown = kit::ProgressRing(panel, {.offset = {0, 60}, .size = Vec2(420)}, kit::kSun);
-  kit::Pulse(kit::Picture(panel, "UI/paw", {.offset = {0, 60}}, kit::kPink).GetObject(), 1.12f, 0.4f);
+  const auto [panel, clock, countdown, accept] = kit::ContinueDialog(root);
+  kit::Pulse(kit::Picture(clock, "UI/paw", {.size = Vec2(170)}, kit::kGrape).GetObject(), 1.12f, 0.4f);
 
   Object& notice = kit::Box(root, "No video", {.offset = {0, -660}, .size = {820, 130}}, kit::kCoral, 65);
   kit::Label(notice, "No video is ready right now", {.size = {740, 80}}, kit::kSmall);
@@ -26,9 +24,7 @@ void BuildContinuePopUp(Object& root) {
   auto& popup = root.Add<UIPopUpContinue>(*panel.Parent(), countdown, notice.Add<CanvasGroup>());
   outside.OnClick(popup, &UIPopUpContinue::OnButtonOutside);
   kit::CloseButton(panel).OnClick(popup, &UIPopUpContinue::OnButtonClose);
-  kit::Button(panel, "Continue", {.anchor = Anchor::Bottom, .offset = {0, 160}, .size = {600, 170}},
-              {.color = kit::kMint, .icon = "UI/video", .textSize = 70})
-      .OnClick(popup, &UIPopUpContinue::OnButtonReviveAds);
+  accept.OnClick(popup, &UIPopUpContinue::OnButtonReviveAds);
 }
 
 void BuildTipPopUp(Object& root) {

@@ -41,8 +41,7 @@ void BuildScenery(Object& root, const std::string& theme, Color lineColor) {
 // Particles that appear anywhere on the screen.
 void AddWeather(Object& root, ParticleStyle style) {
   style.area = Camera::Main().View().Size() * kPixelsPerUnit;
-  style.playWhenEnabled = true;
-  root.AddChild("Weather").Add<Particles>(std::move(style)).sortingOrder = Order::Scenery;
+  kit::Emit(root.AddChild("Weather"), std::move(style)).sortingOrder = Order::Scenery;
 }
 
 void BuildSky(Object& root) {
@@ -87,8 +86,7 @@ void BuildSpace(Object& root) {
 // --- Effects
 
 void AddParticles(Object& effect, ParticleStyle style) {
-  style.playWhenEnabled = true;
-  effect.Add<Particles>(std::move(style)).sortingOrder = Order::Effect;
+  kit::Emit(effect, std::move(style)).sortingOrder = Order::Effect;
 }
 
 void BuildSparkles(Object& effect) {

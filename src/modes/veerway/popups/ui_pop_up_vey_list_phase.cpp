@@ -1,10 +1,9 @@
 #include "modes/veerway/popups/ui_pop_up_vey_list_phase.h"
 
 #include "audio/sound_manager.h"
-#include "core/game_data_file_path.h"
 #include "core/game_manager.h"
 #include "shell/hl_scene_manager.h"
-#include "shell/popups/ui_pop_up_manager.h"
+#include "shell/popups/ui_pop_up_setting.h"
 
 namespace Harlune::Veerway {
 
@@ -14,9 +13,6 @@ void UI_PopUp_VeyListPhase::OnButtonPhase(int index) {
   HLSceneManager::Instance().LoadScene(SceneID::VeerwayMainGame);
 }
 
-void UI_PopUp_VeyListPhase::OnButtonSetting() {
-  SoundManager::Instance().PlayButtonSound();
-  UIPopUpManager::Instance().CreatePopUp(GameDataFilePath::UI_PopUp_Setting);
-}
+void UI_PopUp_VeyListPhase::OnButtonSetting() { Purrloop::UI_PopUp_Setting::Open(); }
 
 }  // namespace Harlune::Veerway

@@ -51,9 +51,8 @@ void AddReaction(Object& panel, UI_PopUp_VeyEndGame::View& view, const std::stri
 }  // namespace
 
 void BuildPhaseList(Object& root) {
-  kit::Cover(root);
   Object& panel =
-      kit::CatDialog(root, "Pick your band", {940, 1170}, {.rig = "Rigs/host_cat", .animation = "wave"}).panel;
+      kit::PopUpDialog(root, "Pick your band", {940, 1170}, {.rig = "Rigs/host_cat", .animation = "wave"}).panel;
   auto& popUp = root.Add<UI_PopUp_VeyListPhase>();
   const PhaseCard cards[] = {{1, "Rooftop", kit::kPink, {"Guitar", "Drums", "Trumpet"}},
                              {2, "Garden", kit::kSky, {"Cello", "Piano", "Flute"}}};
@@ -61,10 +60,8 @@ void BuildPhaseList(Object& root) {
     BuildPhaseCard(panel, card, y).OnClick(popUp, [&popUp, phase = card.phase] { popUp.OnButtonPhase(phase); });
     y -= 460;
   }
-  kit::IconButton(panel, "Settings", "UI/settings", {.anchor = Anchor::TopLeft, .offset = {40, -40}, .size = Vec2(120)})
-      .OnClick(popUp, &UI_PopUp_VeyListPhase::OnButtonSetting);
+  kit::SettingsButton(panel).OnClick(popUp, &UI_PopUp_VeyListPhase::OnButtonSetting);
   popUp.SetCloseButton(kit::CloseButton(panel));
-  kit::PopIn(*panel.Parent(), 0.3f);
 }
 
 void BuildEndPopUp(Object& root, bool isWin) {

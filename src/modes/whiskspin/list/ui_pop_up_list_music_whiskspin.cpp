@@ -1,9 +1,7 @@
 #include "modes/whiskspin/list/ui_pop_up_list_music_whiskspin.h"
 
-#include "audio/sound_manager.h"
-#include "core/game_data_file_path.h"
 #include "core/game_manager.h"
-#include "shell/popups/ui_pop_up_manager.h"
+#include "shell/popups/ui_pop_up_setting.h"
 
 namespace Harlune::Whiskspin {
 
@@ -12,9 +10,6 @@ void UI_PopUp_ListMusicWhiskspin::OnFirstShow() {
   m_listMusicDJ.SetUp(GameManager::Instance().GetAllMusicDJs());
 }
 
-void UI_PopUp_ListMusicWhiskspin::OnButtonSetting() {
-  SoundManager::Instance().PlayButtonSound();
-  UIPopUpManager::Instance().CreatePopUp(GameDataFilePath::UI_PopUp_Setting);
-}
+void UI_PopUp_ListMusicWhiskspin::OnButtonSetting() { Purrloop::UI_PopUp_Setting::Open(); }
 
 }  // namespace Harlune::Whiskspin

@@ -25,20 +25,6 @@ class TouchHint : public Component {
   Object& m_hint;
 };
 
-Object& BuildCompletion(Object& canvas) {
-  Object& completion = kit::Group(canvas, "Completed", kit::kFill);
-  completion.SetActive(false);
-  ParticleStyle confetti = kit::Confetti();
-  confetti.playWhenEnabled = true;
-  for (const float x : {-300.0f, 300.0f}) {
-    kit::Group(completion, "Confetti", {.offset = {x, -250}}).Add<Particles>(confetti);
-  }
-  Object& cheer = kit::Label(completion, "All eaten!", {.offset = {0, 330}}, kit::Sized(kit::kTitle, 160)).GetObject();
-  cheer.rotation = 5;
-  kit::PopIn(cheer, 0.5f);
-  return completion;
-}
-
 }  // namespace
 
 YB_MainGameUI& BuildHud(Object& root, Object& tutorial) {
@@ -63,7 +49,7 @@ YB_MainGameUI& BuildHud(Object& root, Object& tutorial) {
       .sliChallengeScore = bar.GetObject().Add<Slider>(bar),
       .imgStarNormal = stars.empty,
       .objStarChallenge = stars.won,
-      .vfxCompletedSong = BuildCompletion(canvas),
+      .vfxCompletedSong = kit::Cheer(canvas, "All eaten!"),
   });
   Button& start = kit::Button(menu, "Start", {.size = {460, 180}}, {.icon = "UI/play", .textSize = 80});
   kit::Pulse(start.OnClick(hud, &YB_MainGameUI::OnButtonStart).GetObject(), 1.05f);

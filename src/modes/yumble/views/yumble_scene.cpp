@@ -82,19 +82,9 @@ std::vector<Animator*> BuildPraise(Object& player) {
   std::vector<Animator*> texts;
   for (const auto& [word, color] : {std::pair("Yummy!", kit::kPink), std::pair("Tasty!", kit::kSun),
                                     std::pair("Nom nom!", kit::kMint), std::pair("Purrfect!", kit::kCoral)}) {
-    Object& object = holder.AddChild(word);
-    object.SetActive(false);
-    object.Add<Text>(word, kit::Colored(kit::Sized(kit::kTitle, 80), color)).sortingOrder = kPraiseOrder;
-    const auto pop = [&object] {
-      object.position.y = -0.6f;
-      object.scale = Vec2(0.6f);
-      object.rotation = Random::Cosmetic(-8, 8);
-      return tween::Sequence(object)
-          .Append(tween::Scale(object, 1, 0.16f).SetEase(Ease::OutBack))
-          .Join(tween::LocalMoveY(object, 0.1f, 0.45f))
-          .Append(tween::Scale(object, 0, 0.2f).SetEase(Ease::InBack));
-    };
-    texts.push_back(&object.Add<Animator>().AddState("pop", pop).AddTrigger("on", "pop"));
+    Text& text = holder.AddChild(word, {0, -0.6f, 0}).Add<Text>(word, kit::Colored(kit::Sized(kit::kTitle, 80), color));
+    text.sortingOrder = kPraiseOrder;
+    texts.push_back(&kit::Praise(text, "pop", 0.7f).AddTrigger("on", "pop"));
   }
   return texts;
 }
