@@ -110,6 +110,22 @@ TEST_F(Profile, AFileOfAnotherVersionKeepsWhatItKnows) {
   EXPECT_EQ(posts.seen.size(), 1u);
 }
 
+TEST_F(Profile, CountsStopAtTheLargestNumber) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Save("user_data", ToJson(UserDataModel{.StarCollected = kMost,
+                                         .ListMusicData = {{.SongID = 1, .HighStar = kMost}},
+                                         .LastTimePlay = "2030-01-01 00:00:00",
+                                         .DaysPlayed = kMost,
+                                         .CountShowRate = kMost,
+                                         .ListHighScore = {{.ID = 1, .Star = kMost}, {.ID = 2, .Star = 1}}}));
+  ProfileManager& profile = Open();
+  profile.Music_TakeStar(2, 3);
+  profile.UpdateRateUsCheck();
+  EXPECT_THAT((std::array{profile.CountRealDayPlayedGame(), profile.GetStarCollected(), profile.Music_TotalStar(),
+                          profile.UserData.CountShowRate}),
+              testing::Each(kMost));
+}
+
 TEST_F(Profile, DaysAreCountedInWholeTwentyFourHours) {
   Open();
   for (const auto& [later, sinceFirst, played] : {std::tuple(23h, 0, 1), {13h, 1, 2}, {23h, 2, 2}, {240h, 12, 3}}) {

@@ -55,7 +55,8 @@ int ProfileManager::CountRealDayPlayedGame() {
   const auto last = Dates::Parse(UserData.LastTimePlay);
   if (last && Dates::WholeDaysSince(*last) < 1) return UserData.DaysPlayed;
   UserData.LastTimePlay = Dates::NowText();
-  return last ? ++UserData.DaysPlayed : 0;
+  if (!last) return 0;
+  return UserData.DaysPlayed = SaturatedSum(UserData.DaysPlayed, 1);
 }
 
 // --- Ownership
@@ -105,7 +106,8 @@ void ProfileManager::TakeStar(std::vector<MuiscSongDataModel>& results, int song
   MuiscSongDataModel* result = FindBy(results, &MuiscSongDataModel::SongID, songID);
   if (result && star <= 0) return;
   if (!result) result = &results.emplace_back(MuiscSongDataModel{.SongID = songID});
-  UserData.StarCollected += star - std::exchange(result->HighStar, star);
+  const std::int64_t before = std::exchange(result->HighStar, star);
+  UserData.StarCollected = SaturatedSum(UserData.StarCollected, star - before);
   PostEvent(*this, PawkeysEventID::User_StarCollected);
   SaveLocalUserData(forceSave);
 }
@@ -120,7 +122,7 @@ void ProfileManager::Music_TakeHighscore(int songID, int score) {
 
 int ProfileManager::Music_TotalStar() const {
   int total = 0;
-  for (const MuiscSongDataModel& result : UserData.ListMusicData) total += result.HighStar;
+  for (const MuiscSongDataModel& result : UserData.ListMusicData) total = SaturatedSum(total, result.HighStar);
   return total;
 }
 
@@ -251,7 +253,7 @@ bool ProfileManager::CanShowPopupRate() const {
 }
 
 void ProfileManager::UpdateRateUsCheck() {
-  ++UserData.CountShowRate;
+  UserData.CountShowRate = SaturatedSum(UserData.CountShowRate, 1);
   Prefs::SetString(HLPlayerPrefsDefine::DAILY_SHOW_RATE_US, Dates::NowText());
 }
 
