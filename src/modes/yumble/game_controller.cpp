@@ -22,6 +22,7 @@ namespace {
 
 constexpr float kChainStep = 0.66f;  // of a DurationNote: a note gets a tile for each of these after its first
 constexpr float kResumeHeight = 5;   // where the next tile waits after a stop
+constexpr int kLongestChain = 400;   // tiles; the pool holds a board full of these
 constexpr float kRewindSeconds = 0.3f;
 constexpr float kEndingPause = 1.5f;  // seconds
 
@@ -73,7 +74,7 @@ void GameController::LoadData(const SongMusicDataModel& chart) {
   m_noteStartTimeOffset = -chart.eventList.front().StartTime;
   for (const EventNoteData& event : chart.eventList) {
     const int steps = static_cast<int>((event.EndTime - event.StartTime) / (m_secondPerTile * kChainStep));
-    m_listNoteData.push_back({event.StartTime, std::max(1, steps - 1)});
+    m_listNoteData.push_back({event.StartTime, std::clamp(steps - 1, 1, kLongestChain)});
   }
   m_countListNoteData = static_cast<int>(m_listNoteData.size());
 }

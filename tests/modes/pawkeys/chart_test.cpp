@@ -69,7 +69,9 @@ TEST(Chart, OneThatCannotBePlayedGetsANoticeAndAWayHome) {
                                                   {"{not json"},
                                                   {R"({"DurationNote": 0.5, "eventList": []})"},
                                                   {"{" + event},
-                                                  {R"({"DurationNote": -1, )" + event}}) {
+                                                  {R"({"DurationNote": -1, )" + event},
+                                                  {R"({"DurationNote": 60, )" + event},
+                                                  {R"({"DurationNote": 0.5, "eventList": [{"StartTime": 1e30}]})"}}) {
     SCOPED_TRACE(chart.value_or("missing"));
     Board board(chart);
     board.Step(0.5);

@@ -223,6 +223,11 @@ TEST_F(Runs, AChartThatCannotBePlayedLeadsHome) {
   }
 }
 
+TEST_F(Runs, ABoardFullOfEndlessNotesDoesNotDrainThePool) {
+  OpenChart(Chart(std::vector<Note>(GameController::kGroupsOnBoard, {.start = 1, .tiles = 3000})));
+  EXPECT_EQ(Game().FirstTile()->Parent()->ChildCount(), 400);
+}
+
 TEST_F(Runs, TheHudLeadsToOtherSongsAndHome) {
   Open();
   app->Tap("Songs");

@@ -50,9 +50,8 @@ void VelmoraGamePlay::GenerateNextTile() {
     }
   }
   lastGeneratedTileColumn = column;
-  // Halves round to even. The limit keeps an absurd chart within an int.
-  item.score =
-      item.type == TileType::LongNote ? static_cast<int>(std::nearbyint(std::min(item.duration * 2, 1e9f))) : 1;
+  // Halves round to even.
+  item.score = item.type == TileType::LongNote ? static_cast<int>(std::nearbyint(item.duration * 2)) : 1;
   ++numTileGenerated;
   CreateNewNote(item, {0, y, 0}, column, item.duration, index == 0, index > 0 && index + 1 == CountListTileData);
 }
