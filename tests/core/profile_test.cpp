@@ -122,7 +122,7 @@ TEST_F(Profile, CountsStopAtTheLargestNumber) {
   profile.Music_TakeStar(2, 3);
   profile.UpdateRateUsCheck();
   EXPECT_THAT((std::array{profile.CountRealDayPlayedGame(), profile.GetStarCollected(), profile.Music_TotalStar(),
-                          profile.UserData.CountShowRate}),
+                          profile.GetTotalStar(), profile.UserData.CountShowRate}),
               testing::Each(kMost));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/records/music_dj_data_model.h"
 #include "core/util/dates.h"
+#include "core/util/numbers.h"
 
 namespace Harlune {
 
@@ -27,7 +28,7 @@ struct SongScoreDataModel {
 struct UserDataModel {
   int GetTotalStar() const {
     int total = 0;
-    for (const SongScoreDataModel& score : ListHighScore) total += score.Star;
+    for (const SongScoreDataModel& score : ListHighScore) total = SaturatedSum(total, score.Star);
     return total;
   }
   void CreateNewData() {}

@@ -7,7 +7,7 @@
 
 namespace Harlune::Pawkeys {
 
-// None for a chart that is missing, unreadable, without events or without a positive DurationNote.
+// None for a chart that is missing, unreadable or without events, or whose tempo or times no song has.
 std::optional<SongMusicDataModel> ReadPlayableChart(std::string_view text);
 
 }  // namespace Harlune::Pawkeys
