@@ -1,80 +1,18 @@
 // The real program, in a real window on a virtual display.
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <csignal>
 #include <filesystem>
-#include <thread>
 
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "support/player.h"
+#include "support/process.h"
 
 namespace {
 
-using namespace std::chrono_literals;
 using namespace support;
 using testing::HasSubstr;
-
-bool Eventually(const std::function<bool()>& condition) {
-  for (const auto end = std::chrono::steady_clock::now() + 120s; !condition(); std::this_thread::sleep_for(20ms)) {
-    if (std::chrono::steady_clock::now() > end) return false;
-  }
-  return true;
-}
-
-// A child process with no environment but the given one. It is ended with this object.
-class Process {
- public:
-  Process(std::vector<std::string> command, std::vector<std::string> environment) {
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, (m_folder / "out").c_str(), O_WRONLY | O_CREAT, 0600);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (m_folder / "err").c_str(), O_WRONLY | O_CREAT, 0600);
-    // The display libraries keep memory until the process ends.
-    environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
-    const int error = posix_spawnp(&m_id, command[0].c_str(), &files, nullptr, Pointers(command).data(),
-                                   Pointers(environment).data());
-    posix_spawn_file_actions_destroy(&files);
-    if (error) throw std::runtime_error("cannot start " + command[0]);
-  }
-  ~Process() { Close(); }
-
-  // The exit code; -1 when a signal ended it, or it had to be killed.
-  int Wait() {
-    if (!Eventually([this] { return HasEnded(); })) {
-      kill(m_id, SIGKILL);
-      waitpid(std::exchange(m_id, 0), &m_status, 0);
-    }
-    return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1;
-  }
-  // The game hears this as it hears the window's close button.
-  int Close() {
-    if (!HasEnded()) kill(m_id, SIGTERM);
-    return Wait();
-  }
-  bool HasEnded() {
-    if (m_id && waitpid(m_id, &m_status, WNOHANG) == m_id) m_id = 0;
-    return m_id == 0;
-  }
-  std::string Out() const { return Files::Read(m_folder / "out").value_or(""); }
-  std::string Err() const { return Files::Read(m_folder / "err").value_or(""); }
-
- private:
-  static std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts) pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-  }
-
-  TempFolder m_folder;
-  pid_t m_id = 0;
-  int m_status = 0;
-};
 
 std::string Program() { return BuildFolder() + "/purrloop"; }
 

@@ -79,7 +79,7 @@ void UIMainGameController::DisplayCompletedSong(float speedRatio) {
 Routine UIMainGameController::Celebrate(float delay) {
   co_await Seconds(delay);
   m_view.vfxCompletedSong.SetActive(true);
-  SoundManager::Instance().PlaySound("event:/SoundFX/handclap");
+  SoundManager::Instance().PlaySound(SoundManager::HAND_CLAP);
   co_await Seconds(3);
   m_gameController.ProcessEndGame();
 }

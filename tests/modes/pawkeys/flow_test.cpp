@@ -1,9 +1,13 @@
 // How a run is interrupted, revived and ended.
 
 #include "board.h"
+#include "core/game_data_file_path.h"
+#include "core/hl_game_config.h"
 #include "core/profile/profile_manager.h"
 #include "engine/host/time.h"
+#include "engine/storage/record_json.h"
 #include "modes/pawkeys/main_game_scene_manager.h"
+#include "modes/pawkeys/ui_main_game_controller.h"
 #include "modes/pawkeys/ui_popup_maingame_tutorial.h"
 #include "services/ads/local_mediation.h"
 #include "shell/popups/ui_pop_up_manager.h"
@@ -134,6 +138,36 @@ TEST(AppPause, AShortOneGoesOnAndALongOneWaitsForATap) {
   EXPECT_FALSE(Player::Find("Resume hint"));
 }
 
+TEST(AppPause, ATapOnAnotherTileResumesTheSongAtTheNextOne) {
+  for (const int tapped : {0, 2}) {  // a played tile, and one after the next
+    Board board(Chart("oooo"));
+    board.bot.Start();
+    board.bot.PlayTiles(1);
+    board.bot.WaitForNextTile();
+    PauseFor(board, 1);
+    EXPECT_FLOAT_EQ(SongTimeAfterTap(board, PawkeysBot::PlaceOn(Board::Tile(tapped), 3)), 2.5f) << tapped;
+    EXPECT_EQ(PawkeysBot::Played(), 1);
+  }
+}
+
+TEST(AppPause, InAHoldTheTrailWaitsAndTheNextNoteStillMeetsItsTile) {
+  Board board(Chart("o-----o"));
+  board.bot.Start();
+  board.Down(0, PawkeysBot::PlaceOn(board.bot.WaitForNextTile()));
+  board.Step(0.3);
+  const float held = Board::LongTile(0).HeldHeight();
+  PauseFor(board, 1);
+  board.Step(1);
+  EXPECT_NEAR(Board::LongTile(0).HeldHeight(), held, 0.2);
+  board.Up(0);
+  board.Frame();
+
+  board.TapAt(PawkeysBot::PlaceOn(Board::Tile(0), 6));
+  const NoteSimple& next = *PawkeysBot::NextTile();
+  ASSERT_TRUE(board.StepUntil([&] { return next.GetBottomPosition() <= kBestBand; }));
+  EXPECT_NEAR(Board::Song().Time(), next.Data().startTime, 0.05);
+}
+
 TEST(AppPause, WithNoTileLeftTheResultStillComes) {
   for (const bool taps : {true, false}) {
     Board board(Chart("ooo"));
@@ -190,6 +224,22 @@ TEST(Leaving, TheBackKeyLeadsHomeOnlyBeforeTheFirstTile) {
     board.Back();
     EXPECT_EQ(board.StepUntil([] { return Scenes::ActiveIndex() == SceneID::MenuHome; }, 2), tiles == 0);
   }
+}
+
+TEST(Leaving, TheHudEndsItsOwnWaitsButNotASaveThatIsWaiting) {
+  Board board(Chart("o"));
+  const auto saved = [] { return HLGameConfig::SaveSetting().Load(GameDataFilePath::USER_DATA, kSaveKey); };
+  board.bot.Start();
+  board.bot.PlayTiles(1);  // the fireworks are now waiting
+  board.Step(0.5);
+  const auto before = saved();
+  ProfileManager::Instance().Music_TakeStar(Board::kSong, 2);
+  FindFirst<UIMainGameController>()->SetActive(false);
+  ASSERT_EQ(saved(), before) << "the save is not waiting";
+  board.Step(5);
+  EXPECT_FALSE(Board::Find(PawkeysBot::kResult));
+  EXPECT_NE(saved(), before);
+  EXPECT_EQ(saved(), ToJson(ProfileManager::Instance().UserData));
 }
 
 TEST(Leaving, AnAdRetryThatIsWaitingSurvivesIt) {

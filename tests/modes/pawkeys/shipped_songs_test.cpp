@@ -75,6 +75,20 @@ TEST(ShippedSongs, TakeADuetInEitherOrderAndTwoHoldsAtOnce) {
   EXPECT_THAT(Log::Errors(), IsEmpty());
 }
 
+TEST(ShippedSongs, DecliningTheReviveGivesTheResult) {
+  Player player;
+  PawkeysBot bot(player);
+  bot.Enter();
+  bot.Start();
+  bot.PlayUntil([] { return Board::Game().CurrentNumStar == 1; });
+  player.Up(0);
+  bot.Miss();
+  player.Tap("Close");
+  EXPECT_TRUE(Player::Find("UI_PopUp_PKResult/Lose"));
+  EXPECT_EQ(ProfileManager::Instance().Music_GetStarTaked(0), 1);
+  EXPECT_THAT(Log::Errors(), IsEmpty());
+}
+
 class BoardAndSong : public testing::TestWithParam<int> {};
 
 TEST_P(BoardAndSong, StayTogetherThroughUnevenFrames) {

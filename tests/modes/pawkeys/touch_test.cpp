@@ -56,6 +56,17 @@ TEST(Touch, OnlyTheNextTileAnswersAndOnlyItsRowCanBeWrong) {
   EXPECT_FLOAT_EQ(board.WaitFor("Wrong tap").position.x, VelmoraGamePlay::ColumnX((Board::Tile(1).Column() + 2) % 4));
 }
 
+TEST(Touch, APressVibratesOnlyWithTheSettingOn) {
+  for (const bool isOn : {true, false}) {
+    Board board(Chart("oo-..o"), [isOn] {
+      if (!isOn) GameManager::Instance().ChangeViabrtionSetting();
+    });
+    board.bot.Start();
+    board.bot.PlayTiles(2);
+    EXPECT_EQ(board.vibrations, isOn ? 2 : 0);
+  }
+}
+
 TEST(Touch, ATapReachesFurtherDownOnAFastBoard) {
   for (const auto& [speed, played] : {std::pair(22.5f, 0), std::pair(35.0f, 1)}) {
     Board board(Chart("o...o", 4.8f / speed));
@@ -123,6 +134,16 @@ TEST(Hold, TwoFingersHoldTwoTilesAndAnEarlyLiftScoresNothing) {
   EXPECT_FALSE(dropped.IsMoveCompleted());
   EXPECT_THAT(board.scores, ElementsAre(3, 3, 0));
   EXPECT_EQ(Board::Game().CurrentGameStage, Stage::Playing);
+}
+
+TEST(Hold, TouchingThePlayedHalfOfADuetDoesNotMoveItsTrail) {
+  Board board(Chart("O--...o"));
+  board.bot.Start();
+  board.bot.WaitForNextTile();
+  board.TapAt(On(0));
+  const float held = Board::LongTile(0).HeldHeight();
+  board.TapAt(On(0, 8));
+  EXPECT_EQ(Board::LongTile(0).HeldHeight(), held);
 }
 
 TEST(Hold, APressAtTheTopCompletesAtOnce) {

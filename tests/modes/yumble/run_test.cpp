@@ -145,8 +145,27 @@ TEST_F(Runs, AMissDropsTheFoodAndAVideoGoesOn) {
   EXPECT_EQ(support::CountLogged("yumble_level_start"), 1);
 }
 
+TEST_F(Runs, AnAppPauseInAShippedSongResumesInTime) {
+  Open();
+  bot->Start();
+  ASSERT_TRUE(PlayTo(0.03f));
+  app->Pause();
+  app->Step(2);
+  app->Resume();
+  ExpectToResume();
+}
+
+TEST_F(Runs, WithoutANextSongItsButtonIsHidden) {
+  OpenChart(Chart({{0}}));
+  GameManager::Instance().YB_ListSong.ListSong.resize(1);
+  bot->Start();
+  ASSERT_TRUE(bot->PlayToEnd());
+  EXPECT_TRUE(app->Find("Win/Replay"));
+  EXPECT_FALSE(app->Find("Next song"));
+}
+
 TEST_F(Runs, NoThanksGivesTheStarsSoFar) {
-  OpenChart(Chart({{0}, {1}, {2}, {3}, {4}}));
+  Open({.fps = 30});
   for (const float progress : {0.4f, 0.0f}) {
     bot->Start();
     ASSERT_TRUE(PlayTo(progress));

@@ -8,7 +8,6 @@
 #include "core/game_manager.h"
 #include "core/profile/profile_manager.h"
 #include "core/util/main_game_utils.h"
-#include "engine/host/platform.h"
 #include "engine/host/time.h"
 #include "engine/render/camera.h"
 #include "modes/pawkeys/board/level_loader.h"
@@ -85,7 +84,7 @@ void VelmoraGamePlay::StartGame(float startTime) {
     if (startTime != kAtNextTile) {
       song.ResumeSong(startTime);
     } else if (const NoteSimple* next = FirstClickable()) {
-      song.ResumeSong(next->Data().startTime);
+      song.ResumeSong(ResumeTimeFor(*next));
     } else {
       song.SetPauseSong(false);  // only the song's ending is left
     }
@@ -94,6 +93,13 @@ void VelmoraGamePlay::StartGame(float startTime) {
   CurrentGameStage = GameStage::Playing;
   m_uiController->OffStatusBar();
   m_themesCat->SetActive(false);
+}
+
+// After an app pause in a hold or a rest the next tile may still be seconds away, and its note must wait for it.
+float VelmoraGamePlay::ResumeTimeFor(const NoteSimple& next) const {
+  const float way = next.GetBottomPosition() - BestBandBottom();
+  const bool isFar = way > DEFAULT_SIZE_TILE_Y && SpeedGameController::CurrentRunSpeed > 0;
+  return next.Data().startTime - (isFar ? way / SpeedGameController::CurrentRunSpeed : 0);
 }
 
 void VelmoraGamePlay::StartAutoPlayMusic(Vec3 /*pos*/) {
@@ -114,7 +120,7 @@ Routine VelmoraGamePlay::FinishTutorialSong() {
   m_sceneController->EndGame();
 }
 
-void VelmoraGamePlay::OnVibrate() const { Platform::Get().LightImpact(); }
+void VelmoraGamePlay::OnVibrate() const { GameManager::Instance().OnTriggerVibration(); }
 
 void VelmoraGamePlay::ProcessEndGame() {
   CurrentGameStage = GameStage::GameOver;

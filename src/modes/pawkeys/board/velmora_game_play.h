@@ -133,6 +133,9 @@ class VelmoraGamePlay : public Component {
   void TrackingFirstGameStart();
   void TrackingFirstUserStart();
   Routine FinishTutorialSong();
+  float ResumeTimeFor(const NoteSimple& next) const;
+  // The world height at which the best grade starts. The band is one tile high.
+  float BestBandBottom() const { return bottomOfScreenPosition.y + DEFAULT_SIZE_TILE_Y * PERFECT_POSITION_TILE; }
 
   int PickColumn(bool nextToDuet) const;
   NoteSimple* FirstClickable() const;

@@ -51,14 +51,14 @@ void VelmoraGamePlay::OnTouchBegan(const TouchCover& touch) {
 void VelmoraGamePlay::OnTouchObject(const TouchCover& touch, Object& object, Vec2 point) {
   NoteSimple& note = *object.Get<NoteSimple>();
   const bool isTile = IsNamed(object, NOTE_NORMAL) || IsNamed(object, NOTE_LONG);
-  if (CurrentGameStage == GameStage::Continue) StartGame(isTile ? note.Data().startTime : kAtNextTile);
+  // The played half of a duet may be touched again, which must not restart its hold.
+  const bool isPlayable = isTile && note.IsClickable() && CanTouchNote(note);
+  if (CurrentGameStage == GameStage::Continue) StartGame(isPlayable ? note.Data().startTime : kAtNextTile);
   if (CurrentGameStage != GameStage::Playing) {
     if (IsNamed(object, START)) note.OnPress(&touch, std::nullopt);
-  } else if (isTile && CanTouchNote(note)) {
-    // The played half of a duet may be touched again, which must not restart its hold.
-    const bool isNew = note.IsClickable();
+  } else if (isPlayable) {
     note.OnPress(&touch, Vec3(point, 0));
-    if (isNew && IsNamed(object, NOTE_LONG)) object.Get<NoteMulti>()->OnShowUIWhenPress({point, 0});
+    if (IsNamed(object, NOTE_LONG)) object.Get<NoteMulti>()->OnShowUIWhenPress({point, 0});
   }
 }
 
@@ -92,7 +92,7 @@ void VelmoraGamePlay::ResetTouch(TouchCover touch) {
 }
 
 void VelmoraGamePlay::IncreaseScore(float posY) {
-  const float bestFrom = bottomOfScreenPosition.y + DEFAULT_SIZE_TILE_Y * PERFECT_POSITION_TILE;
+  const float bestFrom = BestBandBottom();
   int grade = 2;
   if (posY >= bestFrom && posY <= bestFrom + DEFAULT_SIZE_TILE_Y) grade = 3;
   if (posY > bestFrom + 1.5f * DEFAULT_SIZE_TILE_Y) grade = 1;

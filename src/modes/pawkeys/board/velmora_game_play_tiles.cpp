@@ -14,7 +14,6 @@
 namespace Harlune::Velmora {
 namespace {
 
-constexpr char kErrorSound[] = "event:/SoundFX/error_piano";
 constexpr Color kWrongTint{1, 0.3f, 0.3f};
 constexpr float kSlideSeconds = 0.3f;
 
@@ -127,12 +126,12 @@ void VelmoraGamePlay::CheckGenerateNewTile() {
 }
 
 void VelmoraGamePlay::SlideBackTo(const NoteSimple& note) {
-  const float target = bottomOfScreenPosition.y + DEFAULT_SIZE_TILE_Y * PERFECT_POSITION_TILE;
-  tween::MoveY(poolContainer, poolContainer.WorldPosition().y + target - note.GetBottomPosition(), kSlideSeconds);
+  tween::MoveY(poolContainer, poolContainer.WorldPosition().y + BestBandBottom() - note.GetBottomPosition(),
+               kSlideSeconds);
 }
 
 Routine VelmoraGamePlay::EndGameByMiss(Handle<NoteSimple> missed) {
-  SoundManager::Instance().PlaySound(kErrorSound);
+  SoundManager::Instance().PlaySound(SoundManager::ERROR_PIANO);
   ClipSoundManager::Instance().SetPauseSong(true);
   CurrentGameStage = GameStage::GameOver;
   SlideBackTo(*missed);
@@ -145,7 +144,7 @@ Routine VelmoraGamePlay::EndGameByPressWrong(Vec3 touchPos) {
   ClipSoundManager::Instance().SetPauseSong(true);
   CurrentGameStage = GameStage::GameOver;
   const int column = (touchPos.x > -OFFSET_POSITION) + (touchPos.x > 0) + (touchPos.x > OFFSET_POSITION);
-  SoundManager::Instance().PlaySound(kErrorSound);
+  SoundManager::Instance().PlaySound(SoundManager::ERROR_PIANO);
 
   Object& copy = m_notePressWrong->GetObject().Copy(poolContainer);
   copy.name = "Wrong tap";
