@@ -8,7 +8,8 @@
 namespace Harlune::kit {
 namespace {
 
-constexpr float kLip = 13;  // how far a button sinks
+constexpr float kLip = 13;                       // how far a button sinks
+constexpr Color kGroove = Color::Hex(0x5B469E);  // so that an empty bar shows on a night sky too
 
 Place SizedOr(Place place, Vec2 size) {
   if (place.size == Vec2(0)) place.size = size;
@@ -108,7 +109,9 @@ TextField& InputField(Object& parent, std::string name, const Place& place, std:
 Image& ProgressBar(Object& parent, const Place& place, Color color) {
   const float radius = place.size.y / 2;
   Object& track = Round(parent, "Bar", place, kInk, radius).GetObject();
-  Image& fill = Round(track, "Fill", {.anchor = Anchor::Fill, .size = Vec2(-14)}, color, radius);
+  constexpr Place kInside{.anchor = Anchor::Fill, .size = Vec2(-14)};
+  Round(track, "Groove", kInside, kGroove, radius);
+  Image& fill = Round(track, "Fill", kInside, color, radius);
   fill.fill = Image::Fill::Bar;
   fill.fillAmount = 0;
   return fill;

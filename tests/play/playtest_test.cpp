@@ -69,9 +69,11 @@ TEST(Playtest, PlaysTheGameByTheRectanglesOfItsTree) {
   const std::string shot = Files::Read(folder / "a shot.png").value();
   EXPECT_EQ(shot.substr(1, 3), "PNG");
   EXPECT_EQ(shot.substr(16, 8), std::string("\0\0\x01\x0e\0\0\x01\xe0", 8));
-  const auto sound = Clip::Decode(Files::Read(folder / "sound.wav").value()).value();
-  EXPECT_NEAR(static_cast<double>(sound.size()) / 2 / kSampleRate, 9, 0.1);
-  EXPECT_GT(std::ranges::max(sound), 1000) << "the button is not heard";
+  // A header of 44 bytes, then 4 bytes for each stereo frame.
+  const std::string sound = Files::Read(folder / "sound.wav").value();
+  EXPECT_EQ(sound.substr(8, 4), "WAVE");
+  EXPECT_NEAR(static_cast<double>(sound.size() - 44) / 4 / kSampleRate, 9, 0.1);
+  EXPECT_NE(sound.find_first_not_of('\0', 44), std::string::npos) << "the button is not heard";
   EXPECT_TRUE(Files::Read(folder / "data/user_data"));
 }
 

@@ -97,9 +97,9 @@ void VelmoraGamePlay::StartGame(float startTime) {
 
 // After an app pause in a hold or a rest the next tile may still be seconds away, and its note must wait for it.
 float VelmoraGamePlay::ResumeTimeFor(const NoteSimple& next) const {
-  const float way = next.GetBottomPosition() - BestBandBottom();
-  const bool isFar = way > DEFAULT_SIZE_TILE_Y && SpeedGameController::CurrentRunSpeed > 0;
-  return next.Data().startTime - (isFar ? way / SpeedGameController::CurrentRunSpeed : 0);
+  const float speed = SpeedGameController::CurrentRunSpeed;
+  const float wait = IsFarAway(next) && speed > 0 ? (next.GetBottomPosition() - BestBandBottom()) / speed : 0;
+  return next.Data().startTime - wait;
 }
 
 void VelmoraGamePlay::StartAutoPlayMusic(Vec3 /*pos*/) {

@@ -92,6 +92,7 @@ class VelmoraGamePlay : public Component {
   void CreateNewNote(TileData& data, Vec3 spawnPos, int column, float height, bool isFirstNote, bool isLastNote);
   // The first tile that is not played yet, or else the oldest; none on an empty board.
   NoteSimple* GetNoteNeedTouch() const;
+  bool IsFarAway(const NoteSimple& note) const;  // all of it is above the band of the best grade
   const std::vector<NoteSimple*>& ActiveNotes() const { return m_listNoteActive; }  // oldest first
 
   // --- Fingers

@@ -83,6 +83,10 @@ NoteSimple* VelmoraGamePlay::GetNoteNeedTouch() const {
   return note == m_listNoteActive.end() ? m_listNoteActive.front() : *note;
 }
 
+bool VelmoraGamePlay::IsFarAway(const NoteSimple& note) const {
+  return note.GetBottomPosition() > BestBandBottom() + DEFAULT_SIZE_TILE_Y;
+}
+
 void VelmoraGamePlay::MoveNote() {
   const float distance = SpeedGameController::CurrentRunSpeed * Time::SmoothDelta();
   const float local = distance / poolContainer.WorldScale().y;

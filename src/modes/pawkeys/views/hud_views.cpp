@@ -17,8 +17,6 @@ using kit::Anchor;
 using Velmora::UIMainGameController;
 using Velmora::VelmoraGamePlay;
 
-constexpr Color kGroove = Color::Hex(0x5B469E);
-
 // Sets off a few rockets, each time it is shown.
 class Fireworks : public Component {
   void OnEnable() override { StartRoutine(Launch()); }
@@ -34,7 +32,7 @@ class Fireworks : public Component {
   }
 };
 
-// While play is suspended, points at the tile to go on with.
+// While play is suspended, points at the tile to go on with, unless it is too early to tap it.
 class ResumeHint : public Component {
  public:
   ResumeHint(const VelmoraGamePlay& game, Object& hint, Object& hand) : m_game(game), m_hint(hint), m_hand(hand) {}
@@ -44,7 +42,7 @@ class ResumeHint : public Component {
     m_hint.SetActive(m_game.CurrentGameStage == VelmoraGamePlay::GameStage::Continue);
     if (!m_hint.IsActive()) return;
     const Velmora::NoteSimple* next = m_game.GetNoteNeedTouch();
-    m_hand.SetActive(next && next->IsClickable());
+    m_hand.SetActive(next && next->IsClickable() && !m_game.IsFarAway(*next));
     if (next) m_hand.SetWorldPosition(next->GetObject().WorldPosition() + Vec3(0.3f, 1.6f, 0));
   }
 
@@ -106,9 +104,6 @@ UIMainGameController& BuildHud(Object& screen, VelmoraGamePlay& game, Velmora::T
   BuildMargins(screen);
   Object& top = SafeAreaPanel(screen);
   Image& bar = kit::ProgressBar(top, {.anchor = Anchor::Top, .offset = {-18, -105}, .size = {620, 44}});
-  // A lighter groove, so that the bar shows on a dark theme too.
-  kit::Round(*bar.GetObject().Parent(), "Groove", {.anchor = Anchor::Fill, .size = Vec2(-14)}, kGroove, 22);
-  bar.GetObject().SetAsLastChild();
   const kit::Stars stars = kit::StarsAlong(bar, {1 / 3.0f, 2 / 3.0f, 1});
 
   Object& statusBar = kit::Group(top, "Status bar", kit::kFill);

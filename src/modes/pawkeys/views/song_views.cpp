@@ -14,7 +14,8 @@ namespace {
 
 using kit::Anchor;
 
-constexpr Vec2 kDialogSize{960, 1480};
+constexpr Vec2 kListSize{960, 1480};
+constexpr Vec2 kResultSize{960, 1410};  // its list shows three whole rows
 constexpr int kDisks = 6;
 
 std::string DiskPath(int index) { return kSongListArt + ("disk_" + std::to_string(index)); }
@@ -34,7 +35,7 @@ PT_UISongList& BuildSongList(Object& panel, float above, float below, bool isMan
 }
 
 void BuildListPopUp(Object& root) {
-  Object& panel = kit::PopUpDialog(root, "Songs", kDialogSize, {.rig = "Rigs/dj_cat", .animation = "dance"}).panel;
+  Object& panel = kit::PopUpDialog(root, "Songs", kListSize, {.rig = "Rigs/dj_cat", .animation = "dance"}).panel;
   BuildSongList(panel, 185, 60, false);
   auto& popup = root.Add<UI_PopUp_ListSong>();
   popup.SetCloseButton(kit::CloseButton(panel));
@@ -60,7 +61,7 @@ SongRow::View BuildSongRowView(Object& row) {
 }
 
 SongResultPopUp::View BuildSongResultView(Object& root) {
-  const auto [panel, title] = kit::PopUpDialog(root, "", kDialogSize, {.skin = 2});
+  const auto [panel, title] = kit::PopUpDialog(root, "", kResultSize, {.skin = 2});
   return {
       .songList = BuildSongList(panel, 400, 230, true),
       .txtSongName = title,
