@@ -4,7 +4,6 @@
 
 #include "engine/anim/tween.h"
 #include "engine/base/app_state.h"
-#include "engine/host/time.h"
 #include "engine/scene/scenes.h"
 
 namespace engine {
@@ -77,11 +76,6 @@ void ObjectPool::Despawn(Object& object) {
   if (!pooled) return object.Destroy();
   KillTweens(object);
   object.SetParent(*pooled->item.shelf);
-}
-
-void ReturnToPool::OnUpdate() {
-  m_left -= Time::Delta();
-  if (m_left <= 0) ObjectPool::Despawn(GetObject());
 }
 
 }  // namespace engine

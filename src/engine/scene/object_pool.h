@@ -19,17 +19,4 @@ void Despawn(Object& object);
 
 }  // namespace ObjectPool
 
-// Returns a pooled effect by itself, some seconds after each spawn.
-class ReturnToPool : public Component {
- public:
-  explicit ReturnToPool(float seconds) : m_seconds(seconds) {}
-
- private:
-  void OnEnable() override { m_left = m_seconds; }
-  void OnUpdate() override;
-
-  float m_seconds;
-  float m_left = 0;
-};
-
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "kit/controls.h"
 #include "kit/effects.h"
 #include "modes/pawkeys/views/board_views.h"
+#include "shell/widgets/auto_destructor.h"
 
 namespace Harlune::Pawkeys {
 namespace {
@@ -91,7 +92,7 @@ void AddParticles(Object& effect, ParticleStyle style) {
 
 void BuildSparkles(Object& effect) {
   AddParticles(effect, kit::Sparkles());
-  effect.Add<ReturnToPool>(0.85f);
+  effect.Add<Utility::AutoDestructor>(0.85f);
 }
 
 // A ring that spreads and fades, in a burst of sparkles.
@@ -139,7 +140,7 @@ void BuildMusicNotesEffect(Object& effect) {
   notes.direction = {30, 150};
   notes.gravity = 900;
   AddParticles(effect, notes);
-  effect.Add<ReturnToPool>(0.95f);
+  effect.Add<Utility::AutoDestructor>(0.95f);
 }
 
 void RegisterThemeTemplates() {

@@ -14,6 +14,7 @@
 #include "modes/whiskspin/stage/text_rating_item.h"
 #include "modes/whiskspin/views/art.h"
 #include "modes/whiskspin/views/club_show.h"
+#include "shell/widgets/auto_destructor.h"
 
 namespace Harlune::Whiskspin {
 namespace {
@@ -34,7 +35,7 @@ void BuildRating(Object& root) {
         .Append(tween::Fade(word, 0, 0.2f));
   };
   root.Add<Animator>().AddState("rise", rise).SetEntry("rise");
-  root.Add<ReturnToPool>(kRatingSeconds);
+  root.Add<Utility::AutoDestructor>(kRatingSeconds);
   const auto sprite = [](const char* name) { return Resources::GetSprite(Art(name)); };
   root.Add<TextRatingItem>(word, TextRatingItem::Sprites{sprite("perfect"), sprite("great"), sprite("miss")},
                            Vec3(0, 3.9f, 0), 1.0f);
