@@ -10,6 +10,7 @@
 #include "core/hl_player_prefs_define.h"
 #include "core/profile/profile_manager.h"
 #include "core/records/song_data_model.h"
+#include "core/util/numbers.h"
 #include "engine/storage/prefs.h"
 #include "services/reachability.h"
 
@@ -42,13 +43,10 @@ EventParameters ToParameters(const StringPairs& pairs) {
 std::string SongOrderKey(int songID) { return HLPlayerPrefsDefine::PLAY_SONG_WITH_ORDER_ + std::to_string(songID); }
 std::string SongCounter(const std::string& eventName, int songID) { return fmt::format("{}_{}", eventName, songID); }
 
-// A stored count may be anything, so it stops at the largest one.
-int Next(int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; }
-
 // 0 for a song that already has its place.
 int AssignSongOrder(int songID) {
   if (Prefs::GetInt(SongOrderKey(songID)) != 0) return 0;
-  const int order = Next(Prefs::GetInt(HLPlayerPrefsDefine::MAX_INDEX_OF_SONG));
+  const int order = SaturatedSum(Prefs::GetInt(HLPlayerPrefsDefine::MAX_INDEX_OF_SONG), 1);
   Prefs::SetInt(HLPlayerPrefsDefine::MAX_INDEX_OF_SONG, order);
   Prefs::SetInt(SongOrderKey(songID), order);
   return order;
@@ -236,7 +234,7 @@ std::string TrackingManager::GetConnectStatus() {
 
 int TrackingManager::GetEventAccumulatedCount(const std::string& eventName) {
   const int count = Prefs::GetInt(eventName);
-  Prefs::SetInt(eventName, Next(count));
+  Prefs::SetInt(eventName, SaturatedSum(count, 1));
   return count;
 }
 

@@ -36,7 +36,9 @@ void ProfileManager::Initialize() {
 
 template <class T>
 void ProfileManager::ChangeAndSave(T& field, const T& value) {
-  if (std::exchange(field, value) != value) SaveLocalUserData(false);
+  if (field == value) return;
+  field = value;
+  SaveLocalUserData(false);
 }
 
 // --- Days
@@ -196,11 +198,7 @@ void ProfileManager::SetIsTutorialSongCompleted(bool completed) {
 
 void ProfileManager::SetIsRated(bool rated) { ChangeAndSave(UserData.IsRated, rated); }
 
-void ProfileManager::SetName(const std::string& name) {
-  if (name == UserData.Name) return;
-  UserData.Name = name;
-  SaveLocalUserData(false);
-}
+void ProfileManager::SetName(const std::string& name) { ChangeAndSave(UserData.Name, name); }
 
 // --- Favourites and the older score list
 
