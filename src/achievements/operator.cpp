@@ -7,17 +7,15 @@ Operator::Operator(OperatorModel model, Property& property) : m_data(std::move(m
 }
 
 void Operator::SetOperatorCompleteCallBack(const Owner& owner, Callback callback) {
-  Listen(OnOperatorDone, owner, std::move(callback));
+  if (Accepts(callback, m_hasDoneListener)) OnOperatorDone.Connect(owner, std::move(callback));
 }
 
 void Operator::SetOperatorUndoneCallback(const Owner& owner, Callback callback) {
-  Listen(OnOperatorUndone, owner, std::move(callback));
+  if (Accepts(callback, m_hasUndoneListener)) OnOperatorUndone.Connect(owner, std::move(callback));
 }
 
-void Operator::Listen(Event& event, const Owner& owner, Callback callback) const {
-  if (!callback || (IsSoloUse() && event.hasListener)) return;
-  event.hasListener = true;
-  event.raise.Connect(owner, std::move(callback));
+bool Operator::Accepts(const Callback& callback, bool& hasListener) const {
+  return callback && !(std::exchange(hasListener, true) && IsSoloUse());
 }
 
 void Operator::Reset() {
@@ -31,8 +29,7 @@ void Operator::OnValueChanged(Property& property) {
 }
 
 void Operator::SetCompleted(bool completed) {
-  if (std::exchange(m_isCompleted, completed) != completed)
-    (completed ? OnOperatorDone : OnOperatorUndone).raise(*this);
+  if (std::exchange(m_isCompleted, completed) != completed) (completed ? OnOperatorDone : OnOperatorUndone)(*this);
 }
 
 }  // namespace Harlune::Achievement

@@ -26,13 +26,10 @@ class Operator : public Owner {
   bool IsSoloUse() const { return m_data.IsSoloUse; }
   bool IsCompleted() const { return m_isCompleted; }
 
- private:
-  struct Event {
-    Signal<Operator&> raise;
-    bool hasListener = false;
-  };
+  Signal<Operator&> OnOperatorDone, OnOperatorUndone;
 
-  void Listen(Event& event, const Owner& owner, Callback callback) const;
+ private:
+  bool Accepts(const Callback& callback, bool& hasListener) const;
   void OnValueChanged(Property& property);
   void SetCompleted(bool completed);
 
@@ -40,7 +37,7 @@ class Operator : public Owner {
   Property& m_property;
   int m_currentValue = 0;  // as last seen
   bool m_isCompleted = false;
-  Event OnOperatorDone, OnOperatorUndone;
+  bool m_hasDoneListener = false, m_hasUndoneListener = false;
 };
 
 }  // namespace Harlune::Achievement
