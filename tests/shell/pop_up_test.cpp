@@ -126,6 +126,13 @@ TEST(PopUps, OneThatShrankIntoAButtonComesBackWhole) {
   popUps.CreatePopUp(ProbeTemplate("A"));
   EXPECT_EQ(popUp.scale, Vec2(1));
   EXPECT_EQ(popUp.position, Vec3(0));
+
+  popUps.ClosePopupFromButton(popUp, 0.4f, {2, 5, 0});
+  app.Step(0.2);
+  popUps.CreatePopUp(ProbeTemplate("A"), PopUpAppearType::None, 0.4f, Vec3(0), true, true);
+  app.Step(0.5);
+  EXPECT_TRUE(popUp.IsActive());
+  EXPECT_TRUE(app.Find("Dimmer")) << "asked for again halfway, it gets its dimmer";
 }
 
 TEST(PopUps, ANotificationRunsItsActionOnceHiddenAndTheActionMayShowAnother) {

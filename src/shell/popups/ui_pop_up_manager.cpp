@@ -8,8 +8,6 @@
 namespace Harlune {
 namespace {
 
-AppValue<Handle<UIPopUpManager>> g_instance;
-
 bool IsShown(const Handle<Object>& popUp) { return popUp && popUp->IsActive(); }
 
 // 1 on screens at least as tall as the design, less on wider ones.
@@ -25,16 +23,18 @@ UIPopUpManager::UIPopUpManager(View view)
       m_tranParent(view.parent),
       m_tranBoardFull(view.boardFull),
       m_prefBoardNotify(std::move(view.notification)),
-      m_targetScale(ScreenFitScale()) {}
+      m_targetScaleX(ScreenFitScale()),
+      m_targetScale(m_targetScaleX) {}
 
-void UIPopUpManager::OnCreate() { g_instance = Handle(*this); }
-UIPopUpManager& UIPopUpManager::Instance() { return **g_instance; }
-UIPopUpManager* UIPopUpManager::Current() { return g_instance->Get(); }
+void UIPopUpManager::OnCreate() { m_instance = Handle(*this); }
+UIPopUpManager& UIPopUpManager::Instance() { return **m_instance; }
+UIPopUpManager* UIPopUpManager::Current() { return m_instance->Get(); }
 
 Object& UIPopUpManager::CreatePopUp(const Template& obj, PopUpAppearType appearType, float timeAnimationAppear,
                                     Vec3 pos, bool keepScale, bool hasBlackBG, bool isBoardFull) {
-  if (hasBlackBG) m_objBlackBG.SetActive(true);
   Object& popUp = CreatePopUp(obj, keepScale, isBoardFull);
+  // Not sooner: a close that was still under way has just ended, and taken the dimmer with it.
+  if (hasBlackBG && popUp.IsActiveSelf()) m_objBlackBG.SetActive(true);
   PopUpAppear(popUp, appearType, timeAnimationAppear, pos);
   return popUp;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/app_state.h"
 #include "engine/ui/canvas.h"
 #include "shell/popups/ui_pop_up.h"
 
@@ -57,11 +58,14 @@ class UIPopUpManager : public Component {
   Object& Instantiate(const Template& obj, bool keepScale, bool isBoardFull);
   void PopUpAppear(Object& popUp, PopUpAppearType type, float timeAnimation, Vec3 pos) const;
 
+  static inline AppValue<Handle<UIPopUpManager>> m_instance;
+
   Object& m_objBlackBG;
   Object& m_tranParent;
   Object& m_tranBoardFull;
   Template m_prefBoardNotify;
   std::vector<Handle<Object>> m_listPopUp;  // the one used last comes first
+  float m_targetScaleX;
   Vec2 m_targetScale;
 };
 
