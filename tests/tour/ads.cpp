@@ -1,5 +1,6 @@
 #include "ads/ads_manager.h"
 #include "core/game_manager.h"
+#include "services/reachability.h"
 #include "support/videos.h"
 #include "tour/tour.h"
 
@@ -23,6 +24,12 @@ const bool kAdded = Tour::Add("ads", [](Tour& tour) {
   tour.WaitFor("App-open card");
   tour.Step(1.2);
   tour.Shot("app-open-card");
+  tour.Tap("Close");
+
+  services::SetNetworkReachable(false);
+  ads.NoAdsToShow(nullptr, nullptr, true);
+  tour.Step(0.5);
+  tour.Shot("no-video");
 });
 
 }  // namespace

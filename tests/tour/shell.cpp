@@ -39,10 +39,13 @@ void WalkMenu(Tour& tour) {
   tour.Shot("settings-with-links");
   tour.Tap("Close");
 
-  UILoadingScreen::Instance().OnLoadingScreen(false, true);
-  UILoadingScreen::Instance().OnLoadingScreen(nullptr, nullptr, true);
+  UILoadingScreen::Instance().OnLoadingScreen();
   tour.Step(1);
   tour.Shot("busy");
+  UILoadingScreen::Instance().OnLoadingScreen(false, true);
+  UILoadingScreen::Instance().OnLoadingScreen(nullptr, nullptr, true);
+  tour.Step(0.3);
+  tour.Shot("busy-with-cancel");
   tour.Tap("Cancel");
 
   HLSceneManager::Instance().LoadScene(SceneID::MenuHome,
@@ -79,7 +82,8 @@ void WalkUpdate(Tour& tour) {
 
 void WalkClawMachine(Tour& tour) {
   tour.ReachHome();
-  Object& screen = UIPopUpManager::Instance().CreatePopUp(Template{"Prize", [](Object& root) { kit::Cover(root); }});
+  Object& screen = kit::ScreenCanvas(Scenes::Root(), "Prize", kit::kPopupOrder);
+  kit::Backdrop(screen, "Shell/night");
   BuildScoreToImage(kit::Group(screen, "Top", {.offset = {0, 780}}), 10).DisplayScore(1234567890);
   auto& machine = Pawkeys::UI::BuildClawMachine(screen);
   machine.Init(nullptr);

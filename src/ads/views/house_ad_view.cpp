@@ -112,7 +112,7 @@ Page BuildCard(Object& parent) {
   kit::Picture(panel, "Shell/logo", {Anchor::Top, {0, -160}, {600, 220}});
   kit::Box(panel, "Sun", {.offset = {0, -40}, .size = Vec2(500)}, kit::kSun, 250);
   kit::Cat(panel, {.rig = "Rigs/dj_cat", .animation = "dance", .scale = 1.15f}, {.offset = {0, -290}});
-  for (const float side : {-1.0f, 1.0f}) AddNotes(panel, {side * 310, -160});
+  for (const float side : {-1.0f, 1.0f}) AddNotes(panel, {side * 250, -160});
   kit::Label(panel, "Welcome back!", {Anchor::Bottom, {0, 130}}, kit::kHeading);
   return WithCountdown(card, kCardSeconds, panel, {40, -40}, kit::CloseButton(panel));
 }
