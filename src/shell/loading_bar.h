@@ -9,12 +9,12 @@ namespace Harlune {
 
 // The bar and label of the splash and loading scenes.
 struct LoadingBar {
-  void ShowPercent(float fraction) const {
-    label.text = "Loading " + std::to_string(static_cast<int>(fraction * 100)) + "%";
-  }
-
   engine::Image& fill;
   engine::Text& label;
 };
+
+inline std::string LoadingText(float fraction) {
+  return "Loading " + std::to_string(static_cast<int>(fraction * 100)) + "%";
+}
 
 }  // namespace Harlune

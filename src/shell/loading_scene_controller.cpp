@@ -15,6 +15,13 @@ constexpr float kFirstVisitSeconds = 2;
 
 }  // namespace
 
+LoadingSceneController::LoadingSceneController(const View& view)
+    : m_objLoading(view.loading),
+      m_imgLoadingPercent(view.bar.fill),
+      m_txtLoadingPercent(view.bar.label),
+      m_objCancel(view.cancel),
+      m_objLoadingFailed(view.failed) {}
+
 void LoadingSceneController::OnStart() {
   m_timeLoading = std::exchange(*m_isFirstTimeLoading, true) ? 0 : -kFirstVisitSeconds;
   if (const Action action = HLSceneManager::Instance().LoadingAction()) {
@@ -49,20 +56,20 @@ Routine LoadingSceneController::LoadTarget() {
 
 void LoadingSceneController::OnUpdate() {
   SetupPercent(m_isShowDownloadPercent ? SoundManager::Instance().CurrentDownloadProcess : m_loadingScenePercent);
-  m_view.cancel.SetActive(IsWaitingForAction());
+  m_objCancel.SetActive(IsWaitingForAction());
 }
 
 void LoadingSceneController::SetupPercent(float percent) {
-  m_view.bar.fill.fillAmount = percent;
-  m_view.bar.ShowPercent(percent);
+  m_imgLoadingPercent.fillAmount = percent;
+  m_txtLoadingPercent.text = LoadingText(percent);
 }
 
 void LoadingSceneController::LoadingSuccess(const EventParam&) { m_isLoadingDone = true; }
 
 void LoadingSceneController::LoadingFailed(const EventParam&) {
   m_isLoadingDone = false;
-  m_view.loading.SetActive(false);
-  m_view.failed.SetActive(true);
+  m_objLoading.SetActive(false);
+  m_objLoadingFailed.SetActive(true);
 }
 
 void LoadingSceneController::OnButtonReload() { Scenes::Load(SceneID::LoadingScene); }

@@ -17,7 +17,7 @@ class LoadingSceneController : public Component {
     Object& failed;
   };
 
-  explicit LoadingSceneController(const View& view) : m_view(view) {}
+  explicit LoadingSceneController(const View& view);
 
   void OnButtonReload();
   void OnButtonBack();
@@ -34,7 +34,11 @@ class LoadingSceneController : public Component {
   bool IsWaitingForAction() const { return m_isWaitLoadingAction && !m_isLoadingDone; }
 
   static inline AppValue<bool> m_isFirstTimeLoading;  // the scene has been visited
-  View m_view;
+  Object& m_objLoading;
+  Image& m_imgLoadingPercent;
+  Text& m_txtLoadingPercent;
+  Object& m_objCancel;
+  Object& m_objLoadingFailed;
   float m_timeLoading = 0;
   bool m_isWaitLoadingAction = false;
   bool m_isLoadingDone = false;

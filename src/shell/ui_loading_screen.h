@@ -29,13 +29,17 @@ class UILoadingScreen : public SingletonComponent<UILoadingScreen> {
   // With `hasActionLoading` it runs the stored success or failure action, as `resultAction` says.
   void OffLoadingScreen(bool hasActionLoading = false, bool resultAction = false);
   void OnButtonCancle() { OffLoadingScreen(true, false); }
-  bool IsLoading() const { return m_view.overlay->IsActiveSelf(); }
+  bool IsLoading() const { return m_loadingObj->IsActiveSelf(); }
 
  private:
   void InitSingleton() override;
   void OnUpdate() override;
 
-  View m_view{};
+  Object* m_loadingObj = nullptr;
+  Object* m_loadingCircle = nullptr;
+  Text* m_txtLoading = nullptr;
+  Object* m_btnCancle = nullptr;
+  Object* m_adsNotice = nullptr;
   std::string TEXT_LOADING = "Loading ";
   bool m_keepLoading = false;
   float m_timeAnimation = 0.3f;  // seconds between dots

@@ -26,11 +26,11 @@ void Store(const std::string& text, Number& field) {
 template <class T>
 void GMManager::AddRow(const std::string& name, T& field) {
   if constexpr (std::is_same_v<T, bool>) {
-    Toggle& toggle = m_view.addToggle(name);
+    Toggle& toggle = m_toggle(name);
     toggle.SetOn(field);
     toggle.changed.Connect(*this, [&field](bool on) { field = on; });
   } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, std::string>) {
-    TextField& input = m_view.addInputField(name);
+    TextField& input = m_inputField(name);
     input.integersOnly = std::is_same_v<T, int>;
     input.SetValue(fmt::format("{}", field));
     input.changed.Connect(*this, [&field](const std::string& text) { Store(text, field); });
@@ -40,9 +40,9 @@ void GMManager::AddRow(const std::string& name, T& field) {
 void GMManager::OnCreate() {
   m_remoteConfigData = GameManager::Instance().SharedRemoteConfigData();
   const auto addRow = [this](std::string_view name, auto& field) { AddRow(std::string(name), field); };
-  m_view.addHeader("Debug Config");
+  m_lable("Debug Config");
   HLGameConfig::Instance().DebugConfig.VisitFields(addRow);
-  m_view.addHeader("Remote Config");
+  m_lable("Remote Config");
   m_remoteConfigData->VisitFields(addRow);
 }
 

@@ -10,14 +10,20 @@ struct RemoteConfigDataModel;
 // The developer panel: a row for each debug switch and each remote value, which edits the live record.
 class GMManager : public UIPopUp {
  public:
-  // Each adds a row with that label to the end of the list.
+  // Adds a row with that label to the end of the list.
+  template <class Control>
+  using RowMaker = std::function<Control(const std::string& label)>;
+
   struct View {
-    std::function<void(const std::string&)> addHeader;
-    std::function<Toggle&(const std::string&)> addToggle;
-    std::function<TextField&(const std::string&)> addInputField;
+    RowMaker<void> addHeader;
+    RowMaker<Toggle&> addToggle;
+    RowMaker<TextField&> addInputField;
   };
 
-  explicit GMManager(View view) : m_view(std::move(view)) {}
+  explicit GMManager(View view)
+      : m_lable(std::move(view.addHeader)),
+        m_toggle(std::move(view.addToggle)),
+        m_inputField(std::move(view.addInputField)) {}
 
   // Also saves the debug switches. Remote values are never saved from here.
   void ClosePopUp(bool hasSound = true, bool closeByButtonBack = false) override;
@@ -27,7 +33,9 @@ class GMManager : public UIPopUp {
   template <class T>
   void AddRow(const std::string& name, T& field);
 
-  View m_view;
+  RowMaker<void> m_lable;
+  RowMaker<Toggle&> m_toggle;
+  RowMaker<TextField&> m_inputField;
   std::shared_ptr<RemoteConfigDataModel> m_remoteConfigData;
 };
 

@@ -4,7 +4,7 @@
 #include "core/events/event_dispatcher.h"
 #include "core/game_data_file_path.h"
 #include "core/game_manager.h"
-#include "core/hl_game_config.h"
+#include "core/records/phase_data.h"
 #include "engine/host/platform.h"
 #include "shell/popups/ui_pop_up_manager.h"
 
@@ -27,30 +27,30 @@ void UI_PopUp_Setting::Open() {
 
 void UI_PopUp_Setting::OnFirstShow() {
   UIPopUp::OnFirstShow();
-  m_view.music.Show(SoundManager::Instance().IsMusicOn());
-  m_view.sound.Show(SoundManager::Instance().IsSoundOn());
-  m_view.vibrate.Show(GameManager::Instance().IsVibration());
+  m_btnMusic.Show(SoundManager::Instance().IsMusicOn());
+  m_btnSound.Show(SoundManager::Instance().IsSoundOn());
+  m_btnVibrate.Show(GameManager::Instance().IsVibration());
 }
 
 void UI_PopUp_Setting::UpdateView() {
-  const HLGameConfig& config = HLGameConfig::Instance();
-  m_view.showLinks({IsWebAddress(StorePage()), IsWebAddress(config.URLTerm), IsWebAddress(config.URLPolicy)});
+  m_showLinks(
+      {IsWebAddress(StorePage()), IsWebAddress(PL_Constant::URL_TERM()), IsWebAddress(PL_Constant::URL_POLICY())});
 }
 
 void UI_PopUp_Setting::OnButtonMusic() {
-  m_view.music.Show(SoundManager::Instance().ChangeMusicSetting());
+  m_btnMusic.Show(SoundManager::Instance().ChangeMusicSetting());
   PostEvent(*this, PL_EventID::OnChangedMusicSetting);
 }
 
-void UI_PopUp_Setting::OnButtonSound() { m_view.sound.Show(SoundManager::Instance().ChangeSoundSetting()); }
+void UI_PopUp_Setting::OnButtonSound() { m_btnSound.Show(SoundManager::Instance().ChangeSoundSetting()); }
 
 void UI_PopUp_Setting::OnButtonVibrate() {
-  m_view.vibrate.Show(GameManager::Instance().ChangeViabrtionSetting());
+  m_btnVibrate.Show(GameManager::Instance().ChangeViabrtionSetting());
   GameManager::Instance().OnTriggerVibration();
 }
 
 void UI_PopUp_Setting::OnBtnRate() { OpenPage(StorePage()); }
-void UI_PopUp_Setting::OnBtnTermsOfService() { OpenPage(HLGameConfig::Instance().URLTerm); }
-void UI_PopUp_Setting::OnBtnPolicy() { OpenPage(HLGameConfig::Instance().URLPolicy); }
+void UI_PopUp_Setting::OnBtnTermsOfService() { OpenPage(PL_Constant::URL_TERM()); }
+void UI_PopUp_Setting::OnBtnPolicy() { OpenPage(PL_Constant::URL_POLICY()); }
 
 }  // namespace Harlune::Purrloop

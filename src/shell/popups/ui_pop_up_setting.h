@@ -23,7 +23,11 @@ class UI_PopUp_Setting : public UIPopUp {
     std::function<void(Links)> showLinks;
   };
 
-  explicit UI_PopUp_Setting(View view) : m_view(std::move(view)) {}
+  explicit UI_PopUp_Setting(View view)
+      : m_btnMusic(view.music),
+        m_btnSound(view.sound),
+        m_btnVibrate(view.vibrate),
+        m_showLinks(std::move(view.showLinks)) {}
 
   void UpdateView() override;
   // What a "Settings" button does, its sound included.
@@ -40,7 +44,8 @@ class UI_PopUp_Setting : public UIPopUp {
  private:
   void OnFirstShow() override;
 
-  View m_view;
+  Switch m_btnMusic, m_btnSound, m_btnVibrate;
+  std::function<void(Links)> m_showLinks;
 };
 
 }  // namespace Harlune::Purrloop

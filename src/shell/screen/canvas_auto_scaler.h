@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
-#include "engine/host/platform.h"
+#include "core/util/main_game_utils.h"
 #include "engine/ui/canvas.h"
 
 namespace Harlune {
@@ -16,7 +16,7 @@ class CanvasAutoScaler : public Component {
   void OnCreate() override {
     Canvas* canvas = GetObject().Get<Canvas>();
     if (!canvas || m_isManualScale) return;
-    canvas->SetMatch(Screen::Size().y / Screen::Size().x < 1.6f ? m_scaleTablet : m_scaleMobile);
+    canvas->SetMatch(MainGameUtils::isTablet() ? m_scaleTablet : m_scaleMobile);
   }
 
   bool m_isManualScale;

@@ -8,8 +8,8 @@ namespace Harlune::Purrloop {
 
 void GameInitializer::UpdateLoadingPercent(float percent) {
   StartUpSequence::UpdateLoadingPercent(percent);
-  tween::Fill(m_loadingBar.fill, percent, 0.2f);
-  m_loadingBar.ShowPercent(percent);
+  tween::Fill(m_loadingBar, percent, 0.2f);
+  m_txtLoadingPercent.text = LoadingText(percent);
 }
 
 void GameInitializer::OnStart() {

@@ -10,7 +10,8 @@ class GameInitializer : public StartUpSequence {
  public:
   static constexpr float TIME_WAITING = 10;
 
-  explicit GameInitializer(LoadingBar bar) : StartUpSequence(TIME_WAITING), m_loadingBar(bar) {}
+  explicit GameInitializer(LoadingBar bar)
+      : StartUpSequence(TIME_WAITING), m_loadingBar(bar.fill), m_txtLoadingPercent(bar.label) {}
 
   void UpdateLoadingPercent(float percent) override;
 
@@ -19,7 +20,8 @@ class GameInitializer : public StartUpSequence {
   Routine IEWaitToStartGame();
   Routine StartGame();
 
-  LoadingBar m_loadingBar;
+  Image& m_loadingBar;
+  Text& m_txtLoadingPercent;
 };
 
 }  // namespace Harlune::Purrloop
