@@ -4,7 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "modes/pawkeys/views/pawkeys_scene.h"
 #include "modes/purrloop/views/purrloop_scene.h"
-#include "modes/veerway/views/scene_view.h"
+#include "modes/veerway/views/veerway_scene.h"
 #include "modes/whiskspin/views/whiskspin_scene.h"
 #include "modes/yumble/views/yumble_scene.h"
 #include "shell/shell.h"

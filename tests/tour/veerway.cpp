@@ -30,7 +30,7 @@ const bool kAdded = Tour::Add("veerway", [](Tour& tour) {
   }
   tour.Shot("locked-side");
   bot.StartBattle();
-  tour.Step(2.5);
+  tour.Step(1.6);
   tour.Shot("pushed-back");
   bot.WaitForEnd();
   tour.Shot("lose");

@@ -1,5 +1,7 @@
 #include "engine/base/random.h"
 
+#include <algorithm>
+#include <numeric>
 #include <random>
 
 #include "engine/base/app_state.h"
@@ -26,5 +28,12 @@ int Int(int min, int maxExclusive) {
 
 float Float(float min, float max) { return Between(AppState<Streams>().rules, min, max); }
 float Cosmetic(float min, float max) { return Between(AppState<Streams>().looks, min, max); }
+
+std::vector<int> Indices(int size, int wanted) {
+  std::vector<int> pool(static_cast<std::size_t>(std::max(size, 0))), drawn;
+  std::iota(pool.begin(), pool.end(), 0);
+  while (!pool.empty() && std::ssize(drawn) < wanted) drawn.push_back(Take(pool));
+  return drawn;
+}
 
 }  // namespace engine::Random

@@ -21,4 +21,7 @@ T Take(std::vector<T>& items) {
   return item;
 }
 
+// `wanted` different numbers from [0, size) in the order drawn, or all of them if there are fewer.
+std::vector<int> Indices(int size, int wanted);
+
 }  // namespace engine::Random

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/anim/ease.h"
+#include "engine/base/app_state.h"
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/record.h"
@@ -128,6 +129,14 @@ std::optional<T> LoadAsset(const std::string& path) {
   std::optional<T> asset = text ? FromJson<T>(*text) : std::nullopt;
   if (text && !asset) Log::Error("cannot read the asset " + path);
   return asset;
+}
+
+// The one asset of its type: loaded at the first call and kept until the app ends. None for as long as that fails.
+template <class T>
+const T* KeptAsset(const char* path) {
+  auto& kept = AppState<std::optional<T>>();
+  if (!kept) kept = LoadAsset<T>(path);
+  return kept ? &*kept : nullptr;
 }
 
 }  // namespace engine

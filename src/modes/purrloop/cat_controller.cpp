@@ -2,8 +2,10 @@
 
 #include "audio/sound_manager.h"
 #include "core/game_manager.h"
+#include "core/util/configured_tweens.h"
 #include "modes/purrloop/instrument_controller.h"
 #include "modes/purrloop/pl_game_config.h"
+#include "modes/purrloop/stage/performers.h"
 
 namespace Harlune::Purrloop {
 
@@ -32,10 +34,7 @@ void CatController::AddInstrument(InstrumentController& instrument) {
   if (m_catMusicAnim) {
     m_catRestAnim.SetActive(false);
     m_catMusicAnim->PrepareToPlayMusic();
-    Object& dance = m_catMusicAnim->GetObject();
-    dance.SetParent(m_catRestAnim.GetObject());
-    dance.position = Vec3(0);
-    dance.scale = Vec2(1);
+    StandOn(m_catRestAnim.GetObject(), m_catMusicAnim->GetObject());
   }
   (*OnAddInstrument)(*this, instrument);
   GameManager::Instance().OnTriggerVibration();
@@ -85,14 +84,14 @@ void CatController::OnPreviewCombo(bool isOn) {
   };
   if (isOn) return restore();
 
-  const PL_GameConfig& config = PL_GameConfig::Instance();
+  const PL_GameConfig& config = *PL_GameConfig::Instance();
   const TweenConfig &off = config.tweenFadeOff, &on = config.tweenFadeOn;
   m_tween = tween::Sequence(*this)
                 .Append(tween::Float(target, off.endValue, 0, off.duration, setAlpha).SetEase(off.ease))
-                .Join(tween::Fade(*m_spriteShadow, off.endValue, off.duration).SetEase(off.ease))
+                .Join(FadeTo(*m_spriteShadow, off))
                 .AppendInterval(config.delayPreviewOff)
                 .Append(tween::Float(target, 0, 1, on.duration, setAlpha).SetEase(on.ease))
-                .Join(tween::Fade(*m_spriteShadow, on.endValue, on.duration).SetEase(on.ease))
+                .Join(FadeTo(*m_spriteShadow, on))
                 .AppendCallback(restore)
                 .KeepWhenDone();
 }
@@ -104,7 +103,7 @@ void CatController::ActiveControlBar() {
 }
 
 Routine CatController::HideControlBarLater() {
-  co_await Seconds(PL_GameConfig::Instance().controlBarActiveDuration);
+  co_await Seconds(PL_GameConfig::Instance()->controlBarActiveDuration);
   m_controlBar.SetActive(false);
 }
 

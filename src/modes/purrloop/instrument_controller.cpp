@@ -3,6 +3,7 @@
 #include "ads/ads_manager.h"
 #include "core/events/event_dispatcher.h"
 #include "core/profile/profile_manager.h"
+#include "core/util/configured_tweens.h"
 #include "modes/purrloop/cat_controller.h"
 #include "modes/purrloop/music_mixer.h"
 #include "modes/purrloop/pl_game_config.h"
@@ -61,13 +62,13 @@ void InstrumentController::OnTouchDown(const Touch& touch) {
   if (m_objLocked.GetObject().IsActiveSelf()) return OfferUnlock();
   if (!m_isActive) return;
 
-  const PL_GameConfig& config = PL_GameConfig::Instance();
+  const PL_GameConfig& config = *PL_GameConfig::Instance();
   m_isDragging = true;
   KillTweens(m_objActive);
   m_objActive.position = Vec3(0);
   m_offsetDrag = m_objActive.WorldPosition() + config.selectedPositionOffset - WorldMousePosition(touch.position);
   SetSortingOrder(config.selectedSortingOrder);
-  tween::Scale(m_objActive, config.tweenScale.endValue, config.tweenScale.duration).SetEase(config.tweenScale.ease);
+  ScaleTo(m_objActive, config.tweenScale);
   PostEvent(*this, PL_EventID::OnStartDragging, DraggingState::Starting);
 }
 
@@ -95,7 +96,7 @@ void InstrumentController::OnTouchUp() {
     m_objInactive.SetActive(true);
     return;
   }
-  const TweenConfig& release = PL_GameConfig::Instance().tweenRelease;
+  const TweenConfig& release = PL_GameConfig::Instance()->tweenRelease;
   KillTweens(m_objActive);
   tween::LocalMove(m_objActive, Vec3(0), release.duration).SetEase(Ease::OutSine);
   tween::Scale(m_objActive, 1, release.duration).SetEase(release.ease).OnComplete(*this, [this] {
@@ -147,7 +148,7 @@ void InstrumentController::OnPreview(bool isOn) {
 }
 
 Routine InstrumentController::FadeOutAndIn(SpriteRenderer* sprite) {
-  const PL_GameConfig& config = PL_GameConfig::Instance();
+  const PL_GameConfig& config = *PL_GameConfig::Instance();
   tween::Fade(*sprite, 0, config.tweenFadeOff.duration).SetEase(config.tweenFadeOff.ease);
   co_await Seconds(config.tweenFadeOff.duration + config.delayPreviewOff);
   tween::Fade(*sprite, 1, config.tweenFadeOn.duration).SetEase(config.tweenFadeOn.ease);

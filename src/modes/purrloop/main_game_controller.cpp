@@ -3,9 +3,12 @@
 #include "analytics/tracking_manager.h"
 #include "core/game_manager.h"
 #include "core/profile/profile_manager.h"
+#include "engine/base/log.h"
 #include "modes/purrloop/music_mixer.h"
+#include "modes/purrloop/pl_game_config.h"
 #include "modes/purrloop/stage/stage_fit.h"
 #include "shell/hl_scene_manager.h"
+#include "shell/popups/broken_content_notice.h"
 
 namespace Harlune::Purrloop {
 
@@ -23,6 +26,10 @@ void MainGameController::OnStart() {
   LiftContent(m_mainCam, m_botAds, m_gameContent);
   GameManager& game = GameManager::Instance();
   game.LoadCurrentPhase(ProfileManager::Instance().Level());
+  if (!game.CurrentPhase() || !PL_GameConfig::Instance()) {
+    Log::Error("the phase or the beat-box mode's configuration is missing");
+    return ShowBrokenContentNotice("phase");
+  }
   m_musicMixer.PrepareNewPhase(m_mainCam, *game.CurrentPhase());
   TrackingManager::Instance().LogStartMode(GameMode::Purrloopmix);
 }

@@ -169,7 +169,7 @@ void MusicMixer::CheckShowComboTut() {
   if (!item) return;
   IsTutPlaying = true;
   UI_PopUp_Tut& tut = m_gameController->Tut();
-  tut.Setup(PL_GameConfig::Instance().comboTutInfo.maskSize,
+  tut.Setup(PL_GameConfig::Instance()->comboTutInfo.maskSize,
             m_gameController->ConvertWorldPositionToUIPosition(item->GetObject().WorldPosition()));
   tut.ShowMsg();
   tut.SetUp(Bind(*this, &MusicMixer::OnFinishTut));

@@ -5,6 +5,7 @@
 #include "modes/purrloop/main_game_controller.h"
 #include "modes/purrloop/pl_game_config.h"
 #include "modes/purrloop/popups/ui_pop_up_tut.h"
+#include "modes/purrloop/stage/performers.h"
 
 namespace Harlune::Purrloop {
 
@@ -37,11 +38,11 @@ void PhaseController::PrepareNewPhase(const Camera& mainCam, const PhaseData& ph
 
 void PhaseController::ScaleContentsFitWithScreen(const Camera& mainCam) {
   FitStage(mainCam, m_stageTrans, m_instrumentSlotBG, m_catContent, 0.5f);
-  FitTiles(m_instrumentSlotBG, m_catContent, m_instrumentContent, PL_GameConfig::Instance().slotInstrumentPosOffset);
+  FitTiles(m_instrumentSlotBG, m_catContent, m_instrumentContent, PL_GameConfig::Instance()->slotInstrumentPosOffset);
 }
 
 void PhaseController::GenerateInstruments(const Camera& mainCam, const PhaseData& data) {
-  const PL_GameConfig& config = PL_GameConfig::Instance();
+  const PL_GameConfig& config = *PL_GameConfig::Instance();
   const int count = static_cast<int>(data.instruments.size());
   for (int i = 0; i < count; ++i) {
     Object& tile = m_instrumentContent.Instantiate(m_instrumentPrefab);
@@ -60,9 +61,7 @@ void PhaseController::InitCats() {
 }
 
 void PhaseController::ActiveSpeakers(bool isActive) {
-  for (Skeleton* speaker : {&m_leftSpeaker, &m_rightSpeaker}) {
-    isActive ? speaker->Play("animation", true) : speaker->Clear();
-  }
+  for (Skeleton* speaker : {&m_leftSpeaker, &m_rightSpeaker}) RunSpeaker(*speaker, isActive);
 }
 
 void PhaseController::OnPreviewCombo(const EventParam& sender) {
@@ -82,7 +81,7 @@ void PhaseController::ShowDragginTut() {
   const CatController* cat = FindCatForTut();
   if (!tile || !cat) return;
 
-  const PL_GameConfig& config = PL_GameConfig::Instance();
+  const PL_GameConfig& config = *PL_GameConfig::Instance();
   const Vec3 from = tile->GetObject().WorldPosition(), to = cat->GetObject().WorldPosition();
   if (!handTut) handTut = &m_instrumentContent.Parent()->Instantiate(m_handTutPrefab);
   handTut->SetWorldPosition(from + config.offsetStartDraggingTut);

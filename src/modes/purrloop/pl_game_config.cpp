@@ -5,11 +5,6 @@
 
 namespace Harlune::Purrloop {
 
-const PL_GameConfig& PL_GameConfig::Instance() {
-  auto& cached = AppState<std::optional<PL_GameConfig>>();
-  if (!cached) cached = LoadAsset<PL_GameConfig>(GameDataFilePath::PL_GAME_CONFIG);
-  if (!cached) throw std::runtime_error("the beat-box mode's configuration is missing");
-  return *cached;
-}
+const PL_GameConfig* PL_GameConfig::Instance() { return KeptAsset<PL_GameConfig>(GameDataFilePath::PL_GAME_CONFIG); }
 
 }  // namespace Harlune::Purrloop

@@ -14,8 +14,8 @@ struct ComboTutInfo {
 
 // The mode's layout and timing. Lengths are world units but for the spotlights', which are canvas units.
 struct PL_GameConfig {
-  // Loaded at the first call. Throws when the asset is missing.
-  static const PL_GameConfig& Instance();
+  // None while the asset cannot be read; no stage is built then.
+  static const PL_GameConfig* Instance();
 
   int numOfColumn = 1;
   Vec2 instrumentSlotSize{0};

@@ -25,7 +25,7 @@ UIMainGameController::UIMainGameController(View view)
 
 void UIMainGameController::OnStart() {
   m_gmTool.SetActive(false);
-  SetComboUI();
+  if (GameManager::Instance().CurrentPhase()) SetComboUI();
 }
 
 void UIMainGameController::SetComboUI() {
@@ -96,7 +96,7 @@ void UIMainGameController::BeatScale() {
 UI_ComboItem* UIMainGameController::FindComboTut() const {
   std::vector<UI_ComboItem*> begun = m_listComboItem;
   std::erase_if(begun, [](const UI_ComboItem* item) { return item->Instruments().empty(); });
-  const int enough = PL_GameConfig::Instance().comboTutInfo.minDiffInstrumentsBetweenTwoCombos;
+  const int enough = PL_GameConfig::Instance()->comboTutInfo.minDiffInstrumentsBetweenTwoCombos;
   for (std::size_t i = 0; i < begun.size(); ++i) {
     for (std::size_t j = i + 1; j < begun.size(); ++j) {
       if (CountDiffInstruments(begun[i]->Instruments(), begun[j]->Instruments()) >= enough) return begun[i];

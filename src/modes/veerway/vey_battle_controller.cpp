@@ -2,10 +2,10 @@
 
 #include "core/game_data_file_path.h"
 #include "core/game_manager.h"
+#include "core/util/configured_tweens.h"
 #include "engine/base/random.h"
 #include "engine/host/time.h"
 #include "engine/storage/resources.h"
-#include "modes/veerway/scale_by.h"
 #include "modes/veerway/vey_main_game_controller.h"
 
 namespace Harlune::Veerway {
@@ -34,11 +34,7 @@ void Vey_BattleController::SetUp(Vey_MainGameController& gameController) {
 
 void Vey_BattleController::OnStart() {
   const Vey_GameConfig& config = *Vey_GameConfig::Instance();
-  m_btnTapSeq = tween::Sequence(*this)
-                    .Append(ScaleBy(m_btnTapTapTap, config.btnTapTweenScaleUp))
-                    .Append(ScaleBy(m_btnTapTapTap, config.btnTapTweenScaleDown))
-                    .KeepWhenDone()
-                    .Pause();
+  m_btnTapSeq = Bump(m_btnTapTapTap, config.btnTapTweenScaleUp, config.btnTapTweenScaleDown).KeepWhenDone().Pause();
 }
 
 void Vey_BattleController::PrepareBattling() {

@@ -1,17 +1,15 @@
 #include "modes/veerway/vey_main_game_controller.h"
 
-#include <numeric>
-
 #include "ads/ads_manager.h"
 #include "audio/sound_manager.h"
 #include "core/game_data_file_path.h"
 #include "core/game_manager.h"
+#include "core/util/configured_tweens.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/scenes.h"
 #include "modes/veerway/content_error.h"
 #include "modes/veerway/popups/ui_pop_up_vey_end_game.h"
-#include "modes/veerway/scale_by.h"
 #include "modes/veerway/vey_battle_controller.h"
 #include "shell/hl_scene_manager.h"
 #include "shell/popups/broken_content_notice.h"
@@ -86,10 +84,7 @@ const Purrloop::PhaseData* Vey_MainGameController::RandomOpponentPhase() {
 }
 
 std::vector<int> Vey_MainGameController::RandomListIndexTurnAds(int turnAmount, int adsAmount) {
-  std::vector<int> pool(static_cast<std::size_t>(std::max(turnAmount, 0))), turns;
-  std::iota(pool.begin(), pool.end(), 0);
-  while (std::ssize(turns) < std::min(turnAmount, adsAmount)) turns.push_back(Random::Take(pool));
-  return turns;
+  return Random::Indices(turnAmount, adsAmount);
 }
 
 void Vey_MainGameController::PlayTurn() {
@@ -137,9 +132,8 @@ void Vey_MainGameController::ShowBattleButton() {
   const Vey_GameConfig& config = *Vey_GameConfig::Instance();
   m_btnNewOptions.SetActive(false);
   m_txtHeader.text = config.msgBattle;
-  m_btnBattle.Child(0).scale = Vec2(0);
   m_btnBattle.SetActive(true);
-  ScaleBy(m_btnBattle.Child(0), config.btnBattleTweenScale);
+  GrowIn(m_btnBattle.Child(0), config.btnBattleTweenScale);
 }
 
 void Vey_MainGameController::OnButtonNewOptions() {

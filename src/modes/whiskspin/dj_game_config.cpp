@@ -4,10 +4,6 @@
 
 namespace Harlune::Whiskspin {
 
-const DJ_GameConfig* DJ_GameConfig::Instance() {
-  auto& kept = AppState<std::optional<DJ_GameConfig>>();
-  if (!kept) kept = LoadAsset<DJ_GameConfig>("Whiskspin/DJGameConfig");
-  return kept ? &*kept : nullptr;
-}
+const DJ_GameConfig* DJ_GameConfig::Instance() { return KeptAsset<DJ_GameConfig>("Whiskspin/DJGameConfig"); }
 
 }  // namespace Harlune::Whiskspin

@@ -1,6 +1,5 @@
 #include "modes/whiskspin/dj_music_manager.h"
 
-#include <numeric>
 #include <set>
 
 #include "analytics/tracking_manager.h"
@@ -121,12 +120,7 @@ void DJMusicManager::PrepareNewGame() {
   }
 }
 
-std::vector<int> DJMusicManager::RandomSlotIndexs(int count) {
-  std::vector<int> pool(count), order;
-  std::iota(pool.begin(), pool.end(), 0);
-  while (!pool.empty()) order.push_back(Random::Take(pool));
-  return order;
-}
+std::vector<int> DJMusicManager::RandomSlotIndexs(int count) { return Random::Indices(count, count); }
 
 void DJMusicManager::PrepareTimelineToTouch(const TimelineDetail& entry) {
   entry.instrument->PrepareWaiting(entry.startWaitingTime + m_touchOffsetTime, entry.timeOffset);
@@ -141,7 +135,7 @@ void DJMusicManager::StartGame() {
   m_audio.PlayAlone(GameManager::Instance().LoadMusicDJClip(*m_currentMusicDJ));
   m_offsetMusicTimeline = DJ_GameConfig::Instance()->TotalPrepareInstrumentTime();
   m_timelineEnd = m_audio.GetClip()->Length() - m_musicData->offsetTimelineEnd;
-  MusicTimer = m_lastMusicTimeline = -m_offsetMusicTimeline;
+  MusicTimer = -m_offsetMusicTimeline;
 }
 
 void DJMusicManager::OnUpdate() {
@@ -155,7 +149,7 @@ void DJMusicManager::OnUpdate() {
     return EndGame();  // a clip that has ended reads as being at its start
   }
   if (time > m_timelineEnd) return EndGame();
-  MusicTimer = m_lastMusicTimeline = time;
+  MusicTimer = time;
   CheckInstrumentsWait();
   CooldownTouch();
   RefreshAnims();
@@ -180,7 +174,7 @@ void DJMusicManager::RefreshAnims() {
 }
 
 void DJMusicManager::Rewind() {
-  MusicTimer = m_lastMusicTimeline = m_offsetMusicTimeline = 0;
+  MusicTimer = m_offsetMusicTimeline = 0;
   m_audio.Play();
 }
 

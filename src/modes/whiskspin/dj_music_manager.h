@@ -104,7 +104,6 @@ class DJMusicManager : public Component {
   float m_touchOffsetTime = 0;
   float m_offsetMusicTimeline = 0;  // what is left of the lead-in
   // On the run clock.
-  float m_lastMusicTimeline = 0;
   float m_targetRefreshTimer = 0;  // when the dances next start over together
   float m_timelineEnd = 0;
 

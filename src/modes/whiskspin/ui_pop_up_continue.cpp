@@ -1,7 +1,7 @@
 #include "modes/whiskspin/ui_pop_up_continue.h"
 
 #include "ads/ads_manager.h"
-#include "engine/anim/tween.h"
+#include "core/util/configured_tweens.h"
 #include "engine/host/time.h"
 
 namespace Harlune::Whiskspin {
@@ -34,10 +34,7 @@ Routine UI_PopUp_Continue::CountDown() {
   }
   m_txtCooldown.text = "0";
   m_imgCooldown.fillAmount = 0;
-  m_noThanksBtn.scale = Vec2(0);
-  m_noThanksBtn.SetActive(true);
-  tween::Scale(m_noThanksBtn, m_tweenScaleNothanks.endValue, m_tweenScaleNothanks.duration)
-      .SetEase(m_tweenScaleNothanks.ease);
+  GrowIn(m_noThanksBtn, m_tweenScaleNothanks);
 }
 
 void UI_PopUp_Continue::OnButtonContinue() {

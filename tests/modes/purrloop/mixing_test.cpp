@@ -4,6 +4,7 @@
 #include "engine/storage/resources.h"
 #include "engine/ui/image.h"
 #include "on_stage.h"
+#include "support/listening.h"
 
 namespace support {
 namespace {
@@ -38,7 +39,7 @@ class Listener : public OnStage {
       }
       if (peak < 300) return testing::AssertionFailure() << instrument << " rests here, so this proves nothing";
     }
-    const float worst = std::abs(std::ranges::max(rest, {}, [](float sample) { return std::abs(sample); }));
+    const float worst = Peak(rest);
     return testing::AssertionResult(worst < 1e-4f) << "the output is off by " << worst;
   }
 
@@ -52,10 +53,7 @@ class Listener : public OnStage {
  private:
   const std::vector<std::int16_t>& Stem(const std::string& instrument) {
     std::vector<std::int16_t>& stem = m_stems[instrument];
-    for (const std::string& file : Resources::List("Purrloop/Audios/")) {
-      if (stem.empty() && file.ends_with(" " + instrument + ".ogg")) stem = *Clip::Decode(*Resources::Bytes(file));
-    }
-    if (stem.empty()) throw std::runtime_error("no stem " + instrument);
+    if (stem.empty()) stem = StemOf(instrument);
     return stem;
   }
 

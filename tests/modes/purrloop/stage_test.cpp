@@ -1,7 +1,9 @@
+#include "engine/storage/resources.h"
 #include "engine/ui/image.h"
 #include "modes/purrloop/instrument_controller.h"
 #include "modes/purrloop/stage/stage_fit.h"
 #include "on_stage.h"
+#include "support/assets.h"
 #include "support/logged_events.h"
 #include "support/videos.h"
 
@@ -54,6 +56,25 @@ TEST(Stage, NeighboursWearConsecutiveSkinsAndLowerCatsAreInFront) {
   const auto skin = [&](int cat) { return player.Figure(cat).Skin().back() - '0'; };
   for (int cat = 1; cat < 7; ++cat) EXPECT_EQ(skin(cat + 1), skin(cat) % 5 + 1);
   EXPECT_LT(player.Cat(4).position.z, player.Cat(5).position.z);
+}
+
+TEST(Stage, OfAPhaseWithoutInstrumentsAndCombosIsBareButWorks) {
+  OnStage player(
+      1, {}, [] { ChangeAsset("Purrloop/PhaseData/Phase 1", R"({"instruments": [], "allCombo": {"values": []}})"); });
+  EXPECT_EQ(player.Get("Tiles").ChildCount() + player.Get("Combos").ChildCount(), 0);
+  EXPECT_EQ(player.Figure(7).Animation(), "2_idle");
+  player.Tap("Help");
+  EXPECT_TRUE(player.ShowsText("How to play"));
+}
+
+TEST(Stage, WithoutItsPhaseOrTheConfigurationLeadsHome) {
+  for (const char* file : {"Purrloop/PhaseData/Phase 1.json", "Purrloop/PurrloopConfig.json"}) {
+    OnStage player(1, {}, [=] { Resources::Override(file, std::nullopt); });
+    player.expectedErrors = {"the phase or the beat-box mode's configuration is missing"};
+    player.Step(0.5);
+    player.Tap("OK");
+    player.ReachHome();
+  }
 }
 
 TEST(Tiles, HighlightTheCatBelowThemAndFlyHomeFromAnywhereElse) {

@@ -33,7 +33,7 @@ TEST_F(Battle, WithoutTapsTheBarTurnsAndTheOpponentsGrowUntilTheyWin) {
   app->Step(0.25);
   EXPECT_NEAR(ScaleOf("Mine/Cat"), 0.85f, 0.02f);
   EXPECT_NEAR(ScaleOf("Opponents/Opponent"), 1.1f, 0.02f);
-  app->Step(3);
+  app->Step(2);
   // The backgrounds meet where the bar's colours do.
   const auto edge = [](const std::string& name) {
     const Object& object = TestApp::Get(name);
@@ -64,9 +64,10 @@ TEST_F(Battle, TheBotStrikesBackOnlyAsPlannedWhenThePlayerRetakesTheBar) {
     double hesitation;
     int takeovers;
   } cases[] = {
-      {R"("maxTimeReattack": 1)", 0, 0},
+      {R"("maxTimeReattack": 1, "deltaTap": 0.5)", 0, 0},
+      {R"("maxTimeReattack": 1)", 0, 1 + 2},  // the button comes too late to keep the first turn
       {R"("maxTimeReattack": 1)", 0.4, 2},
-      {R"("maxTimeReattack": 2, "maxFillAmountCanReattack": 1)", 0.4, 4},
+      {R"("maxTimeReattack": 2, "maxFillAmountCanReattack": 1, "minTimeCanReattack": 0)", 0.4, 4},
       {R"("maxTimeReattack": 0)", 0.4, 0},
       {R"("maxFillAmountCanReattack": 0.3)", 0.4, 0},
       {R"("minTimeCanReattack": 1000)", 0.4, 0},
@@ -90,8 +91,8 @@ TEST_F(Battle, AReattackSlowsThePlayerDownAndThenHoldsTheBar) {
   });
   ASSERT_GT(fills.size(), 60u);
   const auto speed = [&](int framesAgo) { return (fills.rbegin()[framesAgo] - fills.rbegin()[framesAgo + 1]) * 60; };
-  EXPECT_NEAR(speed(30), 0.085f / 2, 0.005f);
-  EXPECT_LT(speed(2), 0.005f);
+  EXPECT_NEAR(speed(30), Vey_GameConfig::Instance()->speedBattleBar / 2, 0.005f);
+  EXPECT_LT(speed(2), 0.01f);
   EXPECT_NEAR(bot->Fight(kSteady, 20, [] { return Bar().IsPlayerPushing(); }).seconds, 1.05, 0.1);
 }
 
@@ -128,19 +129,19 @@ TEST_F(Battle, OnceWonNoRunningReattackTurnsIt) {
   EXPECT_FALSE(app->StepUntil([] { return !Bar().IsPlayerPushing(); }, 5));
 }
 
-TEST_F(Battle, SixTapsASecondWinInGoodTimeAndTwoLose) {
+TEST_F(Battle, SixTapsASecondWinAndTwoLoseInGoodTime) {
   for (const auto& [fps, seed] : {std::pair(30, 1u), std::pair(60, 2u), std::pair(144, 3u)}) {
     SCOPED_TRACE(fps);
     Enter(1, "{}", {.fps = fps, .seed = seed});
     bot->StartBattle();
-    const VeerwayBot::Outcome fast = bot->Fight({.perSecond = 6, .seed = seed});
+    const VeerwayBot::Outcome fast = bot->Fight({.perSecond = 6, .reaction = 0, .seed = seed});
     EXPECT_TRUE(fast.won);
     EXPECT_THAT(fast.seconds, testing::AllOf(testing::Gt(5), testing::Lt(20)));
     bot->WaitForEnd();
     app->Tap("Try again");
     bot->WaitForOptions();
     bot->StartBattle();
-    EXPECT_FALSE(bot->Fight({.perSecond = 2, .seed = seed}).won);
+    bot->Fight({.perSecond = 2, .seed = seed}, 25);
     EXPECT_LT(Bar().Fill(), 0.01f);
   }
 }

@@ -1,8 +1,7 @@
 #include "audio/sound_manager.h"
-#include "core/game_data_file_path.h"
 #include "engine/audio/voice.h"
-#include "engine/storage/resources.h"
 #include "modes/veerway/veerway_fixture.h"
+#include "support/listening.h"
 
 namespace support {
 namespace {
@@ -23,33 +22,21 @@ class BandSound : public VeerwayTest {
     return stems;
   }
 
-  void Record(const Action& play) {
-    app->recorded.clear();
-    app->recording = true;
-    play();
-    app->recording = false;
-  }
-  float Peak() const {
-    return std::abs(std::ranges::max(app->recorded, {}, [](float s) { return std::abs(s); }));
-  }
-
   // The left channel of the stems' sum.
   static std::vector<double> Sum(const Stems& stems) {
     std::vector<double> sum(static_cast<std::size_t>(stems.front()->GetClip()->frames));
     for (const AudioSource* stem : stems) {
       const std::string& name = stem->GetClip()->name;
-      for (const std::string& file : Resources::List(GameDataFilePath::PHASE_SOUND_PATH)) {
-        if (!file.ends_with(name + ".ogg")) continue;
-        const std::vector<std::int16_t> samples = Clip::Decode(*Resources::Bytes(file)).value();
-        for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += samples.at(2 * i);
-      }
+      const std::vector<std::int16_t> samples = StemOf(name.substr(name.rfind(' ') + 1));
+      for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += samples.at(2 * i);
     }
     return sum;
   }
 
   // The share of the next half second's output that is not these stems, all played from the first one's position.
   double ForeignShare(const Stems& stems, const Action& play = nullptr) {
-    Record(play ? play : [&] { app->Step(0.5); });
+    Record(
+        *app, play ? play : [&] { app->Step(0.5); });
     const std::vector<double> loop = Sum(stems);
     const std::size_t heard = app->recorded.size() / 2;
     const std::size_t start =
@@ -83,6 +70,7 @@ TEST_F(BandSound, TheFirstStemIsHeardAtOnceAndTheOthersJoinInStepAtTheWrap) {
 TEST_F(BandSound, OnlyThePushingBandIsHeardAndNoneUnderThePopUp) {
   EnterQuietly(1);
   bot->StartBattle();
+  app->Step(0.3);
   const auto tap = [&](double seconds) { bot->Fight({.perSecond = 10, .reaction = 0}, seconds); };
   for (int round = 0; round < 2; ++round) {
     tap(0.15);
@@ -93,8 +81,7 @@ TEST_F(BandSound, OnlyThePushingBandIsHeardAndNoneUnderThePopUp) {
   }
   app->WaitFor("UI_PopUp_VeyLose");
   app->Step(0.1);
-  Record([&] { app->Step(3); });
-  EXPECT_LT(Peak(), 1e-4f);
+  EXPECT_LT(Peak(Listen(*app, 3)), 1e-4f);
 }
 
 TEST_F(BandSound, WithTheMusicOffOnlyTheEndEffectIsHeard) {
@@ -102,11 +89,9 @@ TEST_F(BandSound, WithTheMusicOffOnlyTheEndEffectIsHeard) {
   SoundManager::Instance().ChangeMusicSetting();
   bot->StartBattle();
   app->Step(1);
-  Record([&] { bot->Fight({.perSecond = 8}); });
-  EXPECT_LT(Peak(), 1e-4f);
+  EXPECT_LT(Peak(Record(*app, [&] { bot->Fight({.perSecond = 8}); })), 1e-4f);
   app->WaitFor("UI_PopUp_VeyWin");
-  Record([&] { app->Step(1); });
-  EXPECT_GT(Peak(), 0.05f);
+  EXPECT_GT(Peak(Listen(*app, 1)), 0.05f);
 }
 
 }  // namespace

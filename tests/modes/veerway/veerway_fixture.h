@@ -4,15 +4,13 @@
 
 #include "engine/base/log.h"
 #include "engine/host/time.h"
+#include "support/assets.h"
 #include "support/veerway_bot.h"
 
 namespace support {
 
 using namespace Harlune;
 using namespace Harlune::Veerway;
-
-// Lays the JSON object `changes` over a data asset.
-void ChangeAsset(const std::string& path, const std::string& changes);
 
 // The real game, with a bot. A test fails on any logged error unless it expects one.
 class VeerwayTest : public testing::Test {

@@ -8,6 +8,7 @@
 #include "engine/storage/resources.h"
 #include "modes/whiskspin/dj_music_manager.h"
 #include "support/dj_bot.h"
+#include "support/listening.h"
 
 namespace support {
 
@@ -51,18 +52,6 @@ class DJTest : public testing::Test {
   static std::string CurrentMix() { return GameManager::Instance().CurrentMusicDJ()->MusicName; }
   static bool Shows(const std::string& name) { return TestApp::Find(name) != nullptr; }
   static Skeleton& CatOf(const std::string& name) { return *TestApp::Get("Cats/" + name + "/" + name).Get<Skeleton>(); }
-
-  // The mixed output of the next seconds.
-  std::vector<float> Listen(double seconds) {
-    app->recorded.clear();
-    app->recording = true;
-    app->Step(seconds);
-    app->recording = false;
-    return app->recorded;
-  }
-  static float Peak(const std::vector<float>& samples) {
-    return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
-  }
 
   bool withTutorial = false;
   std::optional<Player> app;

@@ -101,7 +101,7 @@ TEST_F(DJRun, AMissHoldsTheRunUntilAVideoIsWatched) {
   bot->Touch("Bass");
   app->Step(0.4);
   EXPECT_FALSE(Shows("UI_PopUp_Continue"));
-  EXPECT_EQ(Peak(Listen(0.5)), 0);
+  EXPECT_EQ(Peak(Listen(*app, 0.5)), 0);
 
   app->Tap("Continue");
   RefuseVideo(*app);
@@ -113,7 +113,7 @@ TEST_F(DJRun, AMissHoldsTheRunUntilAVideoIsWatched) {
   EXPECT_NEAR(Clock(), stoppedAt, 0.5);
   EXPECT_THAT(DJBot::OpenPads(), IsEmpty());
   EXPECT_EQ(DJBot::Rating("Bass"), "");
-  EXPECT_GT(Peak(Listen(0.5)), 0.1f);
+  EXPECT_GT(Peak(Listen(*app, 0.5)), 0.1f);
   EXPECT_EQ(CatOf("Bass").Animation(), "dance");
 
   bot->PlayToResult();
@@ -194,7 +194,7 @@ TEST_F(DJRun, AGroupThatIsMissedTogetherCostsOneTouchOrOneVideo) {
     bot->Start();
     app->Step(5);
     tutorial ? bot->Touch("Bass") : (app->Tap("Continue"), WatchVideo(*app));
-    EXPECT_GT(Peak(Listen(1)), 0.1f);
+    EXPECT_GT(Peak(Listen(*app, 1)), 0.1f);
     EXPECT_TRUE(State() == Playing && Shows("Done") && !Shows("UI_PopUp_Continue"));
   }
 }

@@ -5,8 +5,6 @@ namespace {
 
 using Samples = std::vector<std::int16_t>;
 
-Samples Decoded(const std::string& file) { return Clip::Decode(Resources::Bytes(file).value()).value(); }
-
 std::size_t IndexAt(double seconds) { return 2 * static_cast<std::size_t>(std::lround(seconds * kSampleRate)); }
 
 // The gain at which the looping stem is in that stretch of the mix. Taken over differences between samples, so that
@@ -34,16 +32,17 @@ TEST_F(DJSound, EachInstrumentIsInItsMixFromItsEntry) {
     EXPECT_NEAR(std::ranges::max(sound) / 32767.0, 0.87, 0.08);
     EXPECT_LT(*std::max_element(sound.end() - 4800, sound.end()), 330) << "it dies away";
 
-    const std::vector<std::string> stems = Resources::List(mix->ResourcePath("Purrloop/Audios/Phase {Phase}/"));
     const double bar = data.unitLoop / 4;
     for (const TimelineInfo& group : data.timelines) {
       for (const InstrumentMixed& entry : group.instruments) {
-        const auto isIts = [&](const std::string& file) { return file.ends_with(" " + entry.name + ".ogg"); };
-        const Samples stem = Decoded(*std::ranges::find_if(stems, isIts));
+        const Samples stem = StemOf(entry.name);
         const double time = group.timeline + entry.timeOffset;
         const double after = GainIn(sound, stem, time, time + bar / 2);
         const double before = time > 0 ? GainIn(sound, stem, time - 2 * bar, time) : 0;
         EXPECT_GT(after, 0.5) << entry.name;
+        const auto entrance = stem.begin() + static_cast<std::ptrdiff_t>(IndexAt(time) % stem.size());
+        EXPECT_GT(*std::max_element(entrance, entrance + IndexAt(0.2)), std::ranges::max(stem) / 4)
+            << entry.name << " joins with a rest";
         EXPECT_LT(std::abs(before), after / 3) << entry.name;
       }
     }
@@ -116,7 +115,7 @@ TEST_F(DJSound, WithTheMusicOffNothingIsHeardAndTheRunIsTheSame) {
   app->Tap("Settings");
   app->Step(0.5);
   app->Tap("Music");
-  EXPECT_GT(Peak(Listen(0.5)), 0.1f);
+  EXPECT_GT(Peak(Listen(*app, 0.5)), 0.1f);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "modes/purrloop/popups/ui_pop_up_congratulate.h"
 
+#include "core/util/configured_tweens.h"
+
 namespace Harlune::Purrloop {
 
 UI_PopUp_Congratulate::UI_PopUp_Congratulate(View view)
@@ -27,12 +29,7 @@ Routine UI_PopUp_Congratulate::ShowStars() {
   }
   m_starOffGroup.SetActive(false);
   co_await Seconds(m_delayScaleTime);
-  for (int i = 0; i < m_rate; ++i) {
-    Object& star = m_stars[i]->GetObject();
-    tween::Sequence(star)
-        .Append(tween::Scale(star, m_starScaleUp.endValue, m_starScaleUp.duration).SetEase(m_starScaleUp.ease))
-        .Append(tween::Scale(star, m_starScaleDown.endValue, m_starScaleDown.duration).SetEase(m_starScaleDown.ease));
-  }
+  for (int i = 0; i < m_rate; ++i) Bump(m_stars[i]->GetObject(), m_starScaleUp, m_starScaleDown);
   co_await HideStarsAndClose();
 }
 

@@ -1,6 +1,6 @@
 #include "modes/purrloop/stage/spotlight_popup.h"
 
-#include "engine/anim/tween.h"
+#include "core/util/configured_tweens.h"
 
 namespace Harlune::Purrloop {
 
@@ -13,7 +13,7 @@ void SpotlightPopup::Setup(Vec2 maskSize, Vec2 maskPosition) {
 
   KillTweens(m_canvasGroup);
   m_canvasGroup.alpha = 0;
-  tween::Fade(m_canvasGroup, m_tweenFade.endValue, m_tweenFade.duration).SetEase(m_tweenFade.ease);
+  FadeTo(m_canvasGroup, m_tweenFade);
 }
 
 }  // namespace Harlune::Purrloop

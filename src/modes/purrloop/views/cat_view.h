@@ -9,7 +9,13 @@ namespace Harlune::Purrloop {
 CatRestAnimation& BuildRestingCat(Object& cat);
 CatAudioSource& AddStemPlayer(Object& cat);
 
-// One template for each rig below "Purrloop/Anims/", under the rig's path.
-void RegisterDances();
+// Makes the object the shadow at a cat's feet.
+void BuildShadow(Object& root);
+
+// Registers the template `folder` + instrument for each dance of the phase. `addComponent` is given the new figure,
+// whose animations are "idle" and "dance".
+void RegisterDances(int phase, const std::string& folder, const std::function<void(Skeleton&)>& addComponent);
+// The folder of the phase's dance rigs, each named after its instrument.
+std::string DanceFolder(const std::string& phaseId);
 
 }  // namespace Harlune::Purrloop

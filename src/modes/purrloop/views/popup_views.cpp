@@ -7,14 +7,15 @@
 #include "modes/purrloop/main_game_controller.h"
 #include "modes/purrloop/popups/ui_pop_up_congratulate.h"
 #include "modes/purrloop/popups/ui_pop_up_unlock_new_level.h"
+#include "modes/purrloop/views/art.h"
+#include "modes/purrloop/views/cat_view.h"
+#include "modes/purrloop/views/celebration.h"
 #include "modes/purrloop/views/stage_view.h"
 
 namespace Harlune::Purrloop {
 namespace {
 
 using kit::Anchor;
-
-const std::string kArt = "Purrloop/Textures/Hud/";
 
 // Gives the place for the row's picture.
 Object& AddHelpRow(Object& panel, int index, std::string text) {
@@ -27,24 +28,22 @@ Object& AddHelpRow(Object& panel, int index, std::string text) {
   return kit::Group(row, "Picture", {.anchor = Anchor::Left, .offset = {128, 0}});
 }
 
-void AddTilePicture(Object& parent, const SpriteRef& icon, Color color) {
-  kit::Picture(parent, kArt + "tile", {.size = Vec2(160)}, color);
-  kit::Group(parent, "Icon", {.offset = {0, 5}, .size = Vec2(134)}).Add<Image>(icon);
+void AddTilePicture(Object& parent, const std::string& icon, Color color) {
+  kit::Picture(parent, HudArt("tile"), {.size = Vec2(160)}, color);
+  kit::Picture(parent, "Purrloop/Textures/Icons/" + icon, {.offset = {0, 5}, .size = Vec2(134)});
 }
 
 void AddConfetti(Object& root, const kit::Place& place) {
   ParticleStyle confetti = kit::Confetti();
-  confetti.playWhenEnabled = true;
+
   confetti.area.x = 700;
-  kit::Group(root, "Confetti", place).Add<Particles>(confetti);
+  kit::Emit(kit::Group(root, "Confetti", place), confetti);
 }
 
 Animator& AddStar(Object& row, const Object& place) {
   Object& star = kit::Picture(row, "UI/star", {.offset = Vec2(place.position), .size = place.size}).GetObject();
   star.rotation = place.rotation;
-  ParticleStyle sparkles = kit::Sparkles();
-  sparkles.playWhenEnabled = true;
-  star.Add<Particles>(sparkles);
+  kit::Emit(star, kit::Sparkles());
   const auto show = [&star] {
     star.scale = Vec2(1.8f);
     return tween::Scale(star, 1, 0.2f).SetEase(Ease::OutBack);
@@ -56,25 +55,22 @@ Animator& AddStar(Object& row, const Object& place) {
 }  // namespace
 
 void BuildHelpPopUp(Object& root) {
-  const PhaseData& phase = *GameManager::Instance().CurrentPhase();
-  kit::Cover(root);
-  Object& panel = kit::CatDialog(root, "How to play", {960, 1380}, {.skin = 1, .animation = "wave"}).panel;
-  kit::PopIn(*panel.Parent());
+  Object& panel = kit::PopUpDialog(root, "How to play", {960, 1380}, {.skin = 1, .animation = "wave"}).panel;
 
   Object& drag = AddHelpRow(panel, 0, "Drag an instrument onto a cat to make it play.");
-  AddTilePicture(drag, phase.instruments.front().icon, kit::kSun);
+  AddTilePicture(drag, "Drums_active", kit::kSun);
   kit::Hover(kit::Picture(drag, "UI/hand", {.offset = {62, -50}, .size = Vec2(110)}).GetObject(), 22, 0.5f);
 
   Object& loop = AddHelpRow(panel, 1, "A new cat waits in grey and joins in when the ring is full.");
   kit::ProgressRing(loop, {.size = Vec2(156)}).fillAmount = 0.7f;
   kit::Picture(loop, "UI/notes", {.size = Vec2(70)}, kit::kSun);
 
-  Object& controls = AddHelpRow(panel, 2, "Tap a cat to mute it, hear it alone or send it back to sleep.");
+  Object& controls = AddHelpRow(panel, 2, "Tap a cat to mute it, hear it alone or let it sleep.");
   const auto control = [&](const std::string& icon, Vec2 offset, Color color) {
     kit::Picture(kit::Box(controls, "Control", {.offset = offset, .size = Vec2(96)}, color, 48), icon,
                  {.size = Vec2(66)});
   };
-  control(kArt + "mute", {-50, 40}, kit::kSky);
+  control(HudArt("mute"), {-50, 40}, kit::kSky);
   control("UI/listen", {50, 40}, kit::kMint);
   control("UI/close", {0, -42}, kit::kCoral);
 
@@ -83,8 +79,8 @@ void BuildHelpPopUp(Object& root) {
   kit::Picture(combo, "Purrloop/Textures/Combos/bolt_on", {.size = Vec2(122)});
 
   Object& video = AddHelpRow(panel, 4, "Watch a video to unlock an instrument for good.");
-  AddTilePicture(video, phase.instruments.back().iconLocked, kit::kMuted);
-  kit::Picture(video, kArt + "video_badge", {.offset = {62, 56}});
+  AddTilePicture(video, "Megaphone_locked", kit::kMuted);
+  kit::Picture(video, HudArt("video_badge"), {.offset = {62, 56}});
 
   root.Add<UIPopUp>().SetCloseButton(kit::CloseButton(panel));
 }
@@ -94,9 +90,7 @@ void BuildCongratulatePopUp(Object& root) {
   AddConfetti(root, {.offset = {0, -100}});
   Object& banner = kit::Group(root, "Congratulation", {.anchor = Anchor::Top, .offset = {0, -545}});
   kit::PopIn(banner);
-  kit::Picture(banner, kArt + "ribbon", {.offset = {0, -112}});
-  Object& header =
-      kit::Label(banner, "Purrfect combo!", {.offset = {0, -92}}, kit::Sized(kit::kCaption, 84)).GetObject();
+  Object& header = AddRibbon(banner, "Purrfect combo!", {0, -92}).GetObject();
 
   const kit::Place above{.offset = {0, 50}};
   Object& empty = *kit::StarRow(banner, above, 142, UI_PopUp_Congratulate::kStars, true).row;
@@ -114,21 +108,21 @@ void BuildCongratulatePopUp(Object& root) {
 
 void BuildUnlockNewLevelPopUp(Object& root) {
   const PhaseData& next = *GameManager::Instance().LoadPhase(MainGameController::FollowingLevel());
-  kit::Cover(root);
+
+  Object& panel = kit::PopUpDialog(root, "All combos found!", {940, 1130}, {.skin = 5, .animation = "cheer"}).panel;
+
   AddConfetti(root, {.offset = {0, 300}});
-  Object& panel = kit::CatDialog(root, "All combos found!", {940, 1130}, {.skin = 5, .animation = "cheer"}).panel;
-  kit::PopIn(*panel.Parent());
+  panel.Parent()->SetAsLastChild();  // in front of the confetti
 
   Object& view = kit::Group(panel, "Next stage", {.anchor = Anchor::Top, .offset = {0, -470}, .size = {800, 560}});
   Object& window = kit::Group(view, "Window", {.anchor = Anchor::Fill, .size = Vec2(-8)});
   window.Add<Mask>();
   kit::Group(window, "Scenery", {.offset = {0, 70}, .size = {960, 835}}).Add<Image>(next.BG());
-  for (const int i : {0, 1, 2}) {
-    const std::string rig = "Purrloop/Anims/Phase " + next.id + "/" + next.instruments.at(i).name;
-    kit::Cat(window, {.rig = rig, .animation = "dance", .scale = 0.66f},
+  for (int i = 0; i < 3 && i < std::ssize(next.instruments); ++i) {
+    kit::Cat(window, {.rig = DanceFolder(next.id) + next.instruments[i].name, .animation = "dance", .scale = 0.66f},
              {.offset = {static_cast<float>(i - 1) * 240, -240}});
   }
-  kit::Picture(view, kArt + "frame", kit::kFill);
+  kit::Picture(view, HudArt("frame"), kit::kFill);
   kit::Label(panel, "Another stage is waiting for you.", {.anchor = Anchor::Bottom, .offset = {0, 300}}, kit::kBody);
 
   auto& popUp = root.Add<UI_PopUp_UnlockNewLevel>();

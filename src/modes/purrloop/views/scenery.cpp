@@ -9,6 +9,8 @@
 #include "engine/storage/resources.h"
 #include "kit/effects.h"
 #include "kit/layout.h"
+#include "modes/purrloop/views/art.h"
+#include "modes/purrloop/views/cat_view.h"
 
 namespace Harlune::Purrloop {
 namespace {
@@ -90,8 +92,7 @@ void AddLights(Object& stage, const Lights& lights) {
 }
 
 void AddParticles(Object& stage, std::string name, Vec2 position, ParticleStyle style) {
-  style.playWhenEnabled = true;
-  stage.AddChild(std::move(name), Vec3(position, 0)).Add<Particles>(std::move(style)).sortingOrder = kSceneryOrder + 2;
+  kit::Emit(stage.AddChild(std::move(name), Vec3(position, 0)), std::move(style)).sortingOrder = kSceneryOrder + 2;
 }
 
 void DressRooftop(Object& stage) {
@@ -161,11 +162,17 @@ Skeleton& BuildSpeaker(Object& parent, std::string name, int phase, Vec2 positio
   return speaker;
 }
 
-Object& BuildHighlight(Object& parent) {
+Object& BuildHighlight(Object& parent, float scale) {
   Object& highlight = kit::WorldSprite(parent, kProps + "highlight", Vec3(0), kShadowOrder + 1).GetObject();
+  highlight.scale = Vec2(scale);
   kit::Pulse(highlight, 1.06f, 0.3f);
   highlight.SetActive(false);
   return highlight;
+}
+
+void AddLockBadges(Object& tile, int sortingOrder) {
+  kit::WorldSprite(tile, HudArt("lock_badge"), {-0.62f, -0.62f, 0}, sortingOrder);
+  kit::Pulse(kit::WorldSprite(tile, HudArt("video_badge"), {0.62f, 0.7f, 0}, sortingOrder).GetObject(), 1.1f);
 }
 
 std::vector<std::string> StageResources(int phase) {
@@ -175,8 +182,9 @@ std::vector<std::string> StageResources(int phase) {
           "Rigs/",
           kProps,
           "Purrloop/Textures/Icons/",
+          HudArt(),
           "Purrloop/Textures/Combos/",
-          "Purrloop/Anims/Phase " + id,
+          DanceFolder(id),
           GameDataFilePath::PHASE_PATH + id,
           GameDataFilePath::BG_PURRLOOP_PATH + id};
 }

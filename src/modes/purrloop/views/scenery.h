@@ -21,10 +21,13 @@ struct Scenery {
 
 // Adds both, for FitStage to place.
 Scenery BuildScenery(Object& parent, int phase);
-// Stands still until it is told to play "animation", and then thumps at the phase's tempo. Its position is its foot.
+// Stands still until RunSpeaker starts it, and then thumps at the phase's tempo. Its position is its foot.
 Skeleton& BuildSpeaker(Object& parent, std::string name, int phase, Vec2 position, float scale = 1);
 // The beam of light for a CatManager; hidden.
-Object& BuildHighlight(Object& parent);
+Object& BuildHighlight(Object& parent, float scale = 1);
+
+// A padlock and a video mark, for opposite corners of a tile that is 1.8 across.
+void AddLockBadges(Object& tile, int sortingOrder);
 
 // For a scene's preload list: the scenery, cats, icons and dances of a phase, but not its stems.
 std::vector<std::string> StageResources(int phase);

@@ -6,13 +6,13 @@
 #include "kit/controls.h"
 #include "kit/effects.h"
 #include "modes/purrloop/phase_controller.h"
+#include "modes/purrloop/views/art.h"
 #include "modes/purrloop/views/cat_view.h"
 #include "modes/purrloop/views/scenery.h"
 
 namespace Harlune::Purrloop {
 namespace {
 
-const std::string kArt = "Purrloop/Textures/Hud/";
 constexpr unsigned kCatLayer = 2;
 constexpr int kEffectOrder = 10, kControlBarOrder = 50;
 
@@ -82,7 +82,7 @@ Object& AddControlBar(Object& cat, const Slot& slot) {
   canvas.Add<Canvas>(Canvas::Space::World, kControlBarOrder);
   canvas.scale /= slot.scale;
   Object& bar = kit::Group(canvas, "Control bar");
-  kit::Picture(bar, kArt + "bubble_tail", {.offset = {-shift * kPixelsPerUnit, -80}});
+  kit::Picture(bar, HudArt("bubble_tail"), {.offset = {-shift * kPixelsPerUnit, -80}});
   kit::Box(bar, "Bubble", {.size = {396, 156}}, kit::kCream, 78).Add<Widget>();
   kit::PopIn(bar, 0.18f);
   return bar;
@@ -96,7 +96,7 @@ void BuildCat(Object& cat, const Slot& slot) {
   const auto button = [&](std::string name, const std::string& icon, float x, Color color) -> Button& {
     return kit::IconButton(view.controlBar, std::move(name), icon, {.offset = {x, 0}, .size = Vec2(108)}, color);
   };
-  button("Mute", kArt + "mute", -120, kit::kSky).OnClick(controller, &CatController::OnButtonMute);
+  button("Mute", HudArt("mute"), -120, kit::kSky).OnClick(controller, &CatController::OnButtonMute);
   button("Solo", "UI/listen", 0, kit::kMint).OnClick(controller, &CatController::OnButtonPreview);
   button("Remove", "UI/close", 120, kit::kCoral).OnClick(controller, &CatController::OnButtonClose);
   AddCatEffects(controller, view.restAnim, view.audio);
@@ -110,18 +110,17 @@ void BuildTile(Object& tile) {
   // Stepping by one more on each row keeps like colours apart.
   constexpr std::array kColors{0xFFD966u, 0x7FE8C8u, 0xFF9EC2u, 0x8AD5FFu, 0xFFAB85u};
   const auto index = static_cast<std::size_t>(tile.Parent()->ChildCount() - 1);
-  kit::WorldSprite(tile, kArt + "tile_well", Vec3(0), -2);
-  SpriteRenderer& plate = kit::WorldSprite(tile, kArt + "tile");
+  kit::WorldSprite(tile, HudArt("tile_well"), Vec3(0), -2);
+  SpriteRenderer& plate = kit::WorldSprite(tile, HudArt("tile"));
   plate.color = Color::Hex(kColors[(index + index / kColors.size() * 2) % kColors.size()]);
   AddIcon(plate.GetObject(), "Icon");
 
-  SpriteRenderer& previewBg = kit::WorldSprite(tile, kArt + "tile", {0, 0, -0.01f});
+  SpriteRenderer& previewBg = kit::WorldSprite(tile, HudArt("tile"), {0, 0, -0.01f});
   previewBg.color = Color::Hex(0x5A4796);
 
   SpriteRenderer& locked = AddIcon(tile, "Locked");
-  kit::WorldSprite(locked.GetObject(), kArt + "tile", {0, -0.06f, 0}, -1).color = kit::kMuted;
-  kit::WorldSprite(locked.GetObject(), kArt + "lock_badge", {-0.62f, -0.62f, 0}, 1);
-  kit::Pulse(kit::WorldSprite(locked.GetObject(), kArt + "video_badge", {0.62f, 0.7f, 0}, 1).GetObject(), 1.1f);
+  kit::WorldSprite(locked.GetObject(), HudArt("tile"), {0, -0.06f, 0}, -1).color = kit::kMuted;
+  AddLockBadges(locked.GetObject(), 1);
 
   tile.Add<InstrumentController>(InstrumentController::View{
       .collider = tile.Add<Collider>(Vec2(2, 2.1f)),

@@ -2,9 +2,9 @@
 
 #include "audio/sound_manager.h"
 #include "core/game_manager.h"
+#include "core/util/configured_tweens.h"
 #include "core/util/main_game_utils.h"
 #include "engine/base/random.h"
-#include "modes/veerway/scale_by.h"
 #include "shell/hl_scene_manager.h"
 
 namespace Harlune::Veerway {
@@ -39,9 +39,7 @@ Routine UI_PopUp_VeyEndGame::Reveal() {
   }
   co_await Seconds(m_tweenJump.duration + m_tweenHitUp.duration + m_tweenHitDown.duration +
                    m_deltaCount * static_cast<float>(m_countStep));
-  m_btnNextBattle.scale = Vec2(0);
-  m_btnNextBattle.SetActive(true);
-  tween::Scale(m_btnNextBattle, 1, 0.5f).SetEase(Ease::OutBack);
+  GrowIn(m_btnNextBattle, {1, 0.5f, Ease::OutBack});
 }
 
 Routine UI_PopUp_VeyEndGame::RevealReaction(std::size_t kind) {
@@ -53,7 +51,7 @@ Routine UI_PopUp_VeyEndGame::RevealReaction(std::size_t kind) {
   icon.scale = Vec2(1);
   tween::Jump(icon, target.WorldPosition(), m_tweenJump.endValue, m_tweenJump.duration);
   co_await Seconds(m_tweenJump.duration);
-  tween::Sequence(target).Append(ScaleBy(target, m_tweenHitUp)).Append(ScaleBy(target, m_tweenHitDown));
+  Bump(target, m_tweenHitUp, m_tweenHitDown);
   for (int step = 1; step <= m_countStep; ++step) {
     counter.text = FormatNumber(result / m_countStep * step);
     co_await Seconds(m_deltaCount);

@@ -1,5 +1,7 @@
 #include "modes/veerway/stage/band_member.h"
 
+#include "modes/purrloop/stage/performers.h"
+
 namespace Harlune::Veerway {
 
 Object& BandMember::TakeUpInstrument(Object& body) {
@@ -7,9 +9,7 @@ Object& BandMember::TakeUpInstrument(Object& body) {
   m_catMusicAnim = m_catManager->GetCatInstrumentAnim(m_instrumentData->name);
   m_catMusicAnim->PrepareToPlayMusic();
   Object& dance = m_catMusicAnim->GetObject();
-  dance.SetParent(body);
-  dance.scale = Vec2(1);
-  dance.position = Vec3(0);
+  Purrloop::StandOn(body, dance);
   return dance;
 }
 

@@ -2,7 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "core/game_manager.h"
-#include "modes/veerway/scale_by.h"
+#include "core/util/configured_tweens.h"
 #include "modes/veerway/vey_main_game_controller.h"
 
 namespace Harlune::Veerway {
@@ -20,7 +20,7 @@ void Vey_InstrumentController::SetUp(Vey_MainGameController& gameController, con
 
 void Vey_InstrumentController::TweenActive(const TweenConfig& tweenActive) {
   m_isActive = false;
-  ScaleBy(GetObject(), tweenActive).OnComplete(*this, [this] { m_isActive = true; });
+  ScaleTo(GetObject(), tweenActive).OnComplete(*this, [this] { m_isActive = true; });
 }
 
 void Vey_InstrumentController::InActive() {

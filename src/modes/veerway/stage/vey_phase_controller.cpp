@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/util/main_game_utils.h"
 #include "engine/base/random.h"
+#include "modes/purrloop/stage/performers.h"
 #include "modes/veerway/content_error.h"
 #include "modes/veerway/vey_game_config.h"
 
@@ -14,15 +15,10 @@ using Purrloop::InstrumentData;
 const Vey_GameConfig& Config() { return *Vey_GameConfig::Instance(); }
 const Purrloop::PhaseData& CurrentPhase() { return *GameManager::Instance().CurrentPhase(); }
 
-InstrumentList Draw(InstrumentList pool, std::ptrdiff_t count) {
+InstrumentList Draw(const InstrumentList& pool, int count) {
   InstrumentList drawn;
-  while (std::ssize(drawn) < count) drawn.push_back(Random::Take(pool));
+  for (const int index : Random::Indices(static_cast<int>(pool.size()), count)) drawn.push_back(pool[index]);
   return drawn;
-}
-
-void PutInSlot(Object& cat) {
-  cat.position = Vec3(0);
-  cat.scale = Vec2(1);
 }
 
 }  // namespace
@@ -65,7 +61,7 @@ void Vey_PhaseController::PrepareNewGame(const Camera& mainCam, Vey_MainGameCont
 void Vey_PhaseController::ScaleContentsFitWithScreen(const Camera& mainCam) {
   Purrloop::FitStage(mainCam, m_stageTrans, m_instrumentSlotBG, m_catContent, 0.5f);
   Purrloop::FitTiles(m_instrumentSlotBG, m_catContent, m_optionContent, Vec3(0));
-  m_opponentStage.scale = m_catContent.scale;
+  m_opponentStage.scale = m_mineStage.scale = m_catContent.scale;
   const float halfWidth = mainCam.orthographicSize * Purrloop::kDesignAspect;
   const Vec3 slot = Config().slotOptionPos;
   m_leftInstrument.GetObject().Parent()->position = {-halfWidth, slot.y, slot.z};
@@ -75,7 +71,7 @@ void Vey_PhaseController::ScaleContentsFitWithScreen(const Camera& mainCam) {
 void Vey_PhaseController::GenerateInstruments() {
   InstrumentList pool;
   for (const InstrumentData& instrument : CurrentPhase().instruments) pool.push_back(&instrument);
-  m_listInstrumentData = Draw(pool, std::ssize(pool));
+  m_listInstrumentData = Draw(pool, static_cast<int>(pool.size()));
 }
 
 Vey_PhaseController::TurnInfo Vey_PhaseController::GetTurnInfo(int indexTurn) {
@@ -124,7 +120,7 @@ void Vey_PhaseController::InitOpponentCatsOnStage(const InstrumentList& opponent
   for (std::size_t i = 0; i < std::min(opponentInstruments.size(), slots.size()); ++i) {
     if (slots[i]->ChildCount() == 0) continue;
     Object& cat = slots[i]->Child(0);
-    PutInSlot(cat);
+    Purrloop::StandOn(*slots[i], cat);
     m_listOpponentCatTrans.push_back(&cat);
     if (auto* controller = cat.Get<Vey_OpponentCatController>()) {
       controller->Init(m_catManager, *opponentInstruments[i]);
@@ -170,17 +166,12 @@ std::vector<Vec3> Vey_PhaseController::GenerateBattleSlotPos(int totalSlot, floa
 }
 
 void Vey_PhaseController::ActiveSpeakers(bool isActive) {
-  for (Skeleton* speaker : {&m_leftSpeaker, &m_rightSpeaker}) {
-    isActive ? speaker->Play("animation", true) : speaker->Clear();
-  }
+  for (Skeleton* speaker : {&m_leftSpeaker, &m_rightSpeaker}) Purrloop::RunSpeaker(*speaker, isActive);
 }
 
 void Vey_PhaseController::PrepareToBattle() {
   // The cats leave first: hiding them with the stage would stop their stems.
-  for (int slot = 0; Object * cat : m_listCatTrans) {
-    cat->SetParent(m_mineStage.Child(slot++));
-    PutInSlot(*cat);
-  }
+  for (int slot = 0; Object * cat : m_listCatTrans) Purrloop::StandOn(m_mineStage.Child(slot++), *cat);
   m_stageTrans.Parent()->SetActive(false);
   m_opponentStage.SetActive(true);
   for (Vey_OpponentCatController* cat : m_listOpponentCat) cat->AddInstrument();

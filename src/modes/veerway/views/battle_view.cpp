@@ -1,5 +1,6 @@
 #include "modes/veerway/views/battle_view.h"
 
+#include "core/util/configured_tweens.h"
 #include "kit/controls.h"
 #include "kit/effects.h"
 #include "modes/purrloop/views/scenery.h"
@@ -60,11 +61,22 @@ UI_LiveView& BuildLiveView(Object& parent) {
   return pill.Add<UI_LiveView>(kit::Label(pill, "", {.offset = {134, 0}, .size = {150, 70}}, kPlain));
 }
 
+// It takes no taps until it has grown, which is longer than a tap pushes. So the rivals get the first turn, and with it
+// their re-attacks, even against a player who is already drumming on the spot.
+void GrowInFirst(Object& holder, Button& tap) {
+  const auto grow = [&holder, &tap] {
+    tap.SetEnabled(false);
+    return GrowIn(holder, {1, 0.25f, Ease::OutBack}).OnComplete(tap, [&tap] { tap.SetEnabled(true); });
+  };
+  holder.Add<Animator>().AddState("grow", grow).SetEntry("grow");
+}
+
 Button& BuildTapButton(Object& parent) {
-  Button& tap = kit::BlankButton(parent, "Tap", {.anchor = Anchor::Bottom, .offset = {0, 200}, .size = {680, 260}},
-                                 kit::kSun, 70);
+  Object& holder = kit::Group(parent, "Tap holder", {.anchor = Anchor::Bottom, .offset = {0, 200}});
+  Button& tap = kit::BlankButton(holder, "Tap", {.size = {680, 260}}, kit::kSun, 70);
   tap.clicksOnPress = true;
   tap.padding = 60;
+  GrowInFirst(holder, tap);
   kit::Label(kit::Face(tap), "TAP!", {}, kit::Sized(kit::kCaption, 140));
   for (const float side : {-1.0f, 1.0f}) {
     Object& paw =

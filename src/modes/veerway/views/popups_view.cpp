@@ -4,6 +4,7 @@
 #include "kit/controls.h"
 #include "kit/dialog.h"
 #include "kit/effects.h"
+#include "modes/purrloop/views/cat_view.h"
 #include "modes/veerway/popups/ui_pop_up_vey_end_game.h"
 #include "modes/veerway/popups/ui_pop_up_vey_list_phase.h"
 #include "modes/veerway/views/art.h"
@@ -25,10 +26,10 @@ Button& BuildPhaseCard(Object& panel, const PhaseCard& card, float y) {
   Button& button =
       kit::BlankButton(panel, name, {.anchor = Anchor::Top, .offset = {0, y}, .size = {820, 420}}, card.color, 56);
   Object& face = kit::Face(button);
+  const std::string dances = Purrloop::DanceFolder(std::to_string(card.phase));
   for (float x = -250; const std::string& instrument : card.band) {
     kit::Picture(face, "Cat/shadow", {.offset = {x, -88}, .size = {160, 28}});
-    kit::Cat(face, {.rig = "Purrloop/Anims/" + name + "/" + instrument, .animation = "dance", .scale = 0.6f},
-             {.offset = {x, -88}});
+    kit::Cat(face, {.rig = dances + instrument, .animation = "dance", .scale = 0.6f}, {.offset = {x, -88}});
     x += 250;
   }
   kit::Label(face, name + ": " + card.place, {.anchor = Anchor::Bottom, .offset = {0, 58}});
@@ -98,10 +99,7 @@ void BuildEndPopUp(Object& root, bool isWin) {
 
   // It fades in and does not grow, because the reactions are placed by their world positions at once.
   tween::Fade(root.Add<CanvasGroup>(0.0f), 1, 0.2f);
-  if (!isWin) return;
-  ParticleStyle confetti = kit::Confetti();
-  confetti.playWhenEnabled = true;
-  kit::Group(root, "Confetti", {.offset = {0, 300}}).Add<Particles>(std::move(confetti));
+  if (isWin) kit::Emit(kit::Group(root, "Confetti", {.offset = {0, 300}}), kit::Confetti());
 }
 
 }  // namespace Harlune::Veerway

@@ -34,7 +34,7 @@ void BuildOpponent(Object& slot) {
   Object& cat = slot.AddChild("Opponent");
   Object& body = cat.AddChild("Body");
   body.scale = Vec2(kCatScale);
-  kit::WorldSprite(body, "Cat/shadow", Vec3(0), Purrloop::kShadowOrder);
+  Purrloop::BuildShadow(body.AddChild("Shadow"));
   cat.Add<Vey_OpponentCatController>(Purrloop::AddStemPlayer(cat));
 }
 
@@ -48,10 +48,8 @@ Vey_InstrumentController& BuildOption(Object& parent, bool left) {
   kit::Pulse(icon.GetObject(), 1.08f, 0.5f);
 
   Object& locked = tile.AddChild("Locked");
-  kit::WorldSprite(locked, "UI/lock", {side * 0.95f, -0.95f, 0}, kTileOrder + 2);
-  Object& video = kit::WorldSprite(locked, "UI/video", {side * 0.95f, 1.3f, 0}, kTileOrder + 2).GetObject();
-  video.scale = Vec2(1.1f);
-  kit::Pulse(video, 1.12f);
+  locked.scale = Vec2(1.6f);
+  Purrloop::AddLockBadges(locked, kTileOrder + 2);
 
   auto& option = tile.Add<Vey_InstrumentController>(icon, locked);
   tile.Add<Collider>(Vec2(3.1f)).down.Connect(option, [&option](const Touch&) { option.OnPointerDown(); });
@@ -79,7 +77,7 @@ void BuildStage(Object& root, int phase) {
 
   Object& store = root.AddChild("Store");
   root.Add<Vey_PhaseController>(Vey_PhaseController::View{
-      .catManager = store.Add<Vey_CatManager>(Purrloop::BuildHighlight(store)),
+      .catManager = store.Add<Vey_CatManager>(Purrloop::BuildHighlight(store, kCatScale)),
       .stageTrans = scenery.stage,
       .instrumentSlotBG = scenery.board,
       .catContent = cats,

@@ -1,18 +1,14 @@
 #include "modes/whiskspin/stage/cat_animation.h"
 
 #include "core/game_manager.h"
+#include "modes/purrloop/stage/performers.h"
 #include "modes/whiskspin/dj_game_config.h"
 #include "modes/whiskspin/dj_music_manager.h"
 
 namespace Harlune::Whiskspin {
-namespace {
-constexpr float kDanceOverhang = 0.1f;  // seconds by which a dance is longer than its loop
-constexpr Color kWaitingTint{0.5f, 0.5f, 0.5f, 1};
-}  // namespace
 
 void CatAnimation::OnStart() {
-  const float unitLoop = GameManager::Instance().CurrentMusicDJData()->unitLoop;
-  if (unitLoop > 0) m_timeScale = (m_anim.Duration(m_playState) - kDanceOverhang) / unitLoop;
+  m_timeScale = Purrloop::DanceSpeed(m_anim, m_playState, GameManager::Instance().CurrentMusicDJData()->unitLoop);
   m_anim.timeScale = m_timeScale;
 }
 
@@ -20,7 +16,7 @@ void CatAnimation::Prepare(const InstrumentController& instrument, float startWa
   m_instrument = instrument;
   SetActive(true);
   m_anim.Play(m_idleState, true);
-  m_anim.color = kWaitingTint;
+  m_anim.color = Purrloop::kWaitingTint;
   m_timeOffset = std::max(timeOffset, 0.0f);
   m_playMusicTime = m_timeOffset + startWaitingTime + DJ_GameConfig::Instance()->TotalPrepareInstrumentTime();
   m_isPlayedMusic = false;

@@ -3,6 +3,7 @@
 #include "core/game_data_file_path.h"
 #include "engine/scene/object_pool.h"
 #include "engine/scene/scenes.h"
+#include "modes/purrloop/stage/performers.h"
 #include "modes/purrloop/stage/stage_fit.h"
 #include "modes/whiskspin/dj_game_config.h"
 #include "modes/whiskspin/stage/text_rating_item.h"
@@ -56,9 +57,7 @@ void CatManager::AddCatWaiting(int indexSlot, const InstrumentController& instru
   const auto& [name, cat] = *found;
   Object& slot = *m_slots.at(static_cast<std::size_t>(indexSlot));
   if (const auto replaced = m_dictActiveCats.extract(slot.name)) replaced.mapped()->SetActive(false);
-  cat->GetObject().SetParent(slot);
-  cat->GetObject().position = Vec3(0);
-  cat->GetObject().scale = Vec2(1);
+  Purrloop::StandOn(slot, cat->GetObject());
   slot.name = name;
   cat->Prepare(instrument, startWaitingTime, timeOffset);
   m_dictActiveCats[name] = cat;

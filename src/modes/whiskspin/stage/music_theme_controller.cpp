@@ -1,5 +1,6 @@
 #include "modes/whiskspin/stage/music_theme_controller.h"
 
+#include "modes/purrloop/stage/performers.h"
 #include "modes/whiskspin/dj_game_config.h"
 
 namespace Harlune::Whiskspin {
@@ -18,7 +19,7 @@ void MusicThemeController::ScaleContentsFitWithScreen(const Camera& mainCam) {
 }
 
 void MusicThemeController::PlaySpeakerAnims() {
-  for (Skeleton* speaker : m_speakerAnims) speaker->Play("animation", true);
+  for (Skeleton* speaker : m_speakerAnims) Purrloop::RunSpeaker(*speaker, true);
 }
 
 }  // namespace Harlune::Whiskspin

@@ -3,7 +3,7 @@
 #include "kit/controls.h"
 #include "kit/effects.h"
 #include "modes/purrloop/stage/stage_fit.h"
-#include "modes/whiskspin/views/art.h"
+#include "modes/purrloop/views/celebration.h"
 #include "shell/screen/custom_safe_area.h"
 
 namespace Harlune::Whiskspin {
@@ -69,28 +69,14 @@ Object& BuildDoneBanner(Object& board) {
   notes.area = {800, 60};
   notes.burst = 8;
   notes.rate = 6;
-  notes.playWhenEnabled = true;
-  banner.Add<Particles>(notes);
-  kit::Picture(banner, Art("ribbon"));
-  kit::Label(banner, "Full mix!", {.offset = {0, 6}}, kit::Sized(kit::kCaption, 110));
+  kit::Emit(banner, notes);
+  Purrloop::AddRibbon(banner, "Full mix!", {0, 10});
   kit::PopIn(banner, 0.45f);
   return banner;
 }
 
 Feedback& BuildCelebration(Object& scene) {
-  Object& canvas = kit::ScreenCanvas(scene, "Celebration", kit::kPopupOrder + 1);
-  for (const Anchor side : {Anchor::Left, Anchor::Right}) {
-    ParticleStyle confetti = kit::Confetti();
-    confetti.direction = side == Anchor::Left ? Vec2(40, 85) : Vec2(95, 140);
-    confetti.burst = 40;
-    kit::Group(canvas, "Cannon", {.anchor = side}).Add<Particles>(confetti);
-  }
-  return canvas.Add<Feedback>([&canvas] {
-    const auto fire = [&canvas] {
-      for (Particles* cannon : canvas.GetAll<Particles>()) cannon->Play();
-    };
-    return tween::Sequence(canvas).AppendCallback(fire).AppendInterval(0.7f).AppendCallback(fire);
-  });
+  return Purrloop::AddCannons(kit::ScreenCanvas(scene, "Celebration", kit::kPopupOrder + 1), 40, 2);
 }
 
 }  // namespace Harlune::Whiskspin

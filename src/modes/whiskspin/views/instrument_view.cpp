@@ -50,9 +50,7 @@ Object& BuildTouchEffect(Object& parent) {
     });
   };
   effect.Add<Animator>().AddState("spread", spread).SetEntry("spread");
-  ParticleStyle sparkles = kit::Sparkles();
-  sparkles.playWhenEnabled = true;
-  effect.Add<Particles>(sparkles);
+  kit::Emit(effect, kit::Sparkles());
   return effect;
 }
 
@@ -88,7 +86,7 @@ void BuildInstrument(Object& root) {
 
   auto& instrument = root.Add<InstrumentController>(InstrumentController::View{
       .iconActive = icon,
-      .iconInactive = kit::Group(record, "Icon", {.size = Vec2(88)}).Add<Image>(),
+      .iconInactive = kit::Group(record, "Icon", {.size = Vec2(88)}).Add<Image>(nullptr, kit::kGrape),
       .canvas = canvas,
       .imgBgFill = waitingRing,
       .imgTouchFill = touchRing,

@@ -7,6 +7,7 @@
 #include "engine/storage/resources.h"
 #include "kit/effects.h"
 #include "kit/layout.h"
+#include "modes/purrloop/views/cat_view.h"
 #include "modes/purrloop/views/scenery.h"
 #include "modes/whiskspin/dj_game_config.h"
 #include "modes/whiskspin/stage/cat_manager.h"
@@ -41,8 +42,6 @@ void BuildRating(Object& root) {
                            Vec3(0, 3.9f, 0), 1.0f);
 }
 
-void BuildShadow(Object& root) { root.Add<SpriteRenderer>(Resources::GetSprite("Cat/shadow"), Purrloop::kShadowOrder); }
-
 // The places of a full grid, so that one with fewer instruments does not look lopsided.
 void AddSockets(Object& grid) {
   const DJ_GameConfig& config = *DJ_GameConfig::Instance();
@@ -73,20 +72,10 @@ void BuildStage(Object& root, int phase) {
   root.Add<CatManager>(CatManager::View{.slots = slots,
                                         .catParent = root.AddChild("Backstage"),
                                         .ratingPrefab = {"Rating", BuildRating},
-                                        .shadowPrefab = {"Shadow", BuildShadow}});
+                                        .shadowPrefab = {"Shadow", Purrloop::BuildShadow}});
 }
 
-// The cats and their moves are those of the beat-box mode.
-void RegisterDances(int phase) {
-  const std::string rigs = "Purrloop/Anims/Phase " + std::to_string(phase) + "/";
-  const std::string templates = MusicDJDataModel{.Phase = phase}.ResourcePath(GameDataFilePath::WHISKSPIN_ANIM_PATH);
-  for (const std::string& file : Resources::List(rigs)) {
-    const std::string rig = file.substr(0, file.find('.'));
-    Templates::Register(templates + rig.substr(rigs.size()), [rig](Object& cat) {
-      cat.Add<CatAnimation>(cat.Add<Skeleton>(Resources::GetRig(rig)), "idle", "dance");
-    });
-  }
-}
+void AddCatAnimation(Skeleton& cat) { cat.GetObject().Add<CatAnimation>(cat, "idle", "dance"); }
 
 }  // namespace
 
@@ -94,7 +83,8 @@ void RegisterStages() {
   for (int phase = 1; phase <= Purrloop::PL_Constant::TOTAL_PHASE; ++phase) {
     Templates::Register(GameDataFilePath::WHISKSPIN_THEME_PATH + std::to_string(phase),
                         [phase](Object& root) { BuildStage(root, phase); });
-    RegisterDances(phase);
+    const std::string dances = MusicDJDataModel{.Phase = phase}.ResourcePath(GameDataFilePath::WHISKSPIN_ANIM_PATH);
+    Purrloop::RegisterDances(phase, dances, AddCatAnimation);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "modes/veerway/views/scene_view.h"
+#include "modes/veerway/views/veerway_scene.h"
 
 #include "ads/banner_auto_resize.h"
 #include "core/game_data_file_path.h"
