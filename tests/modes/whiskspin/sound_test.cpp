@@ -1,3 +1,5 @@
+#include <span>
+
 #include "dj_fixture.h"
 
 namespace support {
@@ -17,6 +19,13 @@ double GainIn(const Samples& mix, const Samples& stem, double from, double to) {
     own += step * step;
   }
   return shared / own;
+}
+
+// The root mean square.
+double Level(std::span<const std::int16_t> samples) {
+  double energy = 0;
+  for (const double sample : samples) energy += sample * sample;
+  return std::sqrt(energy / static_cast<double>(samples.size()));
 }
 
 using DJSound = DJTest;
@@ -40,8 +49,8 @@ TEST_F(DJSound, EachInstrumentIsInItsMixFromItsEntry) {
         const double after = GainIn(sound, stem, time, time + bar / 2);
         const double before = time > 0 ? GainIn(sound, stem, time - 2 * bar, time) : 0;
         EXPECT_GT(after, 0.5) << entry.name;
-        const auto entrance = stem.begin() + static_cast<std::ptrdiff_t>(IndexAt(time) % stem.size());
-        EXPECT_GT(*std::max_element(entrance, entrance + IndexAt(0.2)), std::ranges::max(stem) / 4)
+        // More than the ring of the note before.
+        EXPECT_GT(Level(std::span(stem).subspan(IndexAt(time) % stem.size(), IndexAt(0.2))), 0.6 * Level(stem))
             << entry.name << " joins with a rest";
         EXPECT_LT(std::abs(before), after / 3) << entry.name;
       }
