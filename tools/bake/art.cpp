@@ -8,6 +8,9 @@
 namespace bake {
 namespace {
 
+// Larger pictures are also baked at half size, which is all that a small window has to decode.
+constexpr double kLargePixels = 300000;
+
 struct Element {
   std::string tag;  // the opening one
   std::string inner;
@@ -75,8 +78,14 @@ Job PictureJob(const fs::path& source, const std::string& path, const Element& p
             const fs::path expanded = resources / (path + ".svg");
             WriteFile(expanded, svg);
             RunProgram({"rsvg-convert", "-o", resources / output, expanded});
+            Outputs outputs{{output, facts}};
+            if (width * height * density * density > kLargePixels) {
+              RunProgram({"rsvg-convert", "-w", fmt::format("{:.0f}", width * density / 2), "-h",
+                          fmt::format("{:.0f}", height * density / 2), "-o", resources / (output + ".half"), expanded});
+              outputs[output + ".half"] = Json::object();
+            }
             fs::remove(expanded);
-            return Outputs{{output, facts}};
+            return outputs;
           }};
 }
 

@@ -36,10 +36,13 @@ float SoftClip(float sample) {
 
 struct Mixer::Device {
   Device() : device(alcLoopbackOpenDeviceSOFT(nullptr)) {
-    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                             ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kSampleRate,
-                             ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
-    context = device ? alcCreateContext(device, format) : nullptr;
+    const ALCint format[][2] = {{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT},
+                                {ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT},
+                                {ALC_FREQUENCY, kSampleRate},
+                                {ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE},
+                                {ALC_MAX_AUXILIARY_SENDS, 0},
+                                {0, 0}};
+    context = device ? alcCreateContext(device, format[0]) : nullptr;
     if (!context) throw std::runtime_error("cannot start the mixer");
     alcMakeContextCurrent(context);
   }

@@ -1,5 +1,9 @@
 #include "engine/host/app.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/anim/tween.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/app_state.h"
@@ -21,6 +25,20 @@ namespace {
 
 constexpr double kFrameAfterLoad = 1.0 / 30;  // seconds; the rest of the time that a scene took to build is skipped
 
+// Decoded pictures and sounds are large and short-lived; left to itself, the allocator would keep their memory.
+void ReturnLargeBlocksAtOnce() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);  // the graphics driver takes and frees several MiB in every frame
+#endif
+}
+
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 void FinishWrites() {
   DataFolder::FinishWrites();
   Prefs::SaveChanges(true);
@@ -31,6 +49,7 @@ void FinishWrites() {
 
 App::App(Platform platform, std::uint32_t seed) {
   detail::EndAppState();  // whatever was touched while no app ran
+  ReturnLargeBlocksAtOnce();
   Platform::Get() = std::move(platform);
   Random::Seed(seed);
   Resources::Open(Platform::Get().resourceFolder);
@@ -59,6 +78,7 @@ void App::Update(double wallDelta) {
   InputQueue::Get().BeginFrame();
   if (Platform::Get().isRealTime) Loader::FinishReady();
   m_builtScene = detail::AdvanceSceneLoad();
+  if (m_builtScene) ReturnFreedMemory();
   tree.RunStarts();
   Dispatcher::Main().RunPosted();
   Http::Poll();

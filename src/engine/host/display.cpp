@@ -40,6 +40,7 @@ Display::Display(const std::string& title, std::optional<Int2> size, bool offscr
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("no display to open a window on: ") + SDL_GetError());
   }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   const Int2 points = size ? *size : SizeForDesktop();
   m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

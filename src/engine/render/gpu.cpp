@@ -53,7 +53,7 @@ Gpu::~Gpu() { g_gpu = nullptr; }
 
 bool Gpu::FitsAtlas(Vec2 size) const {
   const auto page = static_cast<float>(m_pageSize);
-  return std::max(size.x, size.y) < page * 0.6f && size.x * size.y < page * page / 12;
+  return std::max(size.x, size.y) < page * 0.6f && size.x * size.y < page * page / 40;
 }
 
 std::shared_ptr<Texture> Gpu::NewTexture(Int2 size) {
@@ -66,7 +66,7 @@ std::shared_ptr<Texture> Gpu::NewTexture(Int2 size) {
 
 Gpu::Shelf& Gpu::FindShelf(Int2 size) {
   for (Shelf& shelf : m_shelves) {
-    const bool suits = size.y <= shelf.height && size.y * 3 / 2 + 8 >= shelf.height;
+    const bool suits = size.y <= shelf.height && size.y * 5 / 4 + 8 >= shelf.height;
     if (suits && shelf.next.x + size.x <= m_pageSize) return shelf;
   }
   const int height = (size.y + 7) / 8 * 8;
@@ -91,15 +91,6 @@ TextureRegion Gpu::Upload(const Bitmap& bitmap, bool intoAtlas) {
   return {shelf.page, Vec2(place.x + 1, place.y + 1) / page, Vec2(bitmap.size) / page, width, false};
 }
 
-const TextureRegion& Gpu::White() {
-  if (!m_white.texture) {
-    Bitmap white({2, 2});
-    std::ranges::fill(white.rgba, 255);
-    m_white = Upload(white, true);
-  }
-  return m_white;
-}
-
 void Gpu::Draw(const DrawList& list) {
   static const SDL_BlendMode kPremultiplied =
       SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -114,8 +105,10 @@ void Gpu::Draw(const DrawList& list) {
     const int indexEnd = isLast ? static_cast<int>(list.indices.size()) : list.batches[i + 1].firstIndex;
     const DrawList::Vertex& first = list.vertices[batch.firstVertex];
     constexpr int kStride = sizeof(DrawList::Vertex);
-    SDL_SetTextureBlendMode(batch.texture->handle, batch.blends ? kPremultiplied : SDL_BLENDMODE_NONE);
-    SDL_RenderGeometryRaw(renderer, batch.texture->handle, &first.position.x, kStride,
+    SDL_Texture* texture = batch.texture ? batch.texture->handle : nullptr;
+    const SDL_BlendMode blending = batch.blends ? kPremultiplied : SDL_BLENDMODE_NONE;
+    texture ? SDL_SetTextureBlendMode(texture, blending) : SDL_SetRenderDrawBlendMode(renderer, blending);
+    SDL_RenderGeometryRaw(renderer, texture, &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(first.color), kStride, &first.uv.x, kStride,
                           vertexEnd - batch.firstVertex, &list.indices[batch.firstIndex], indexEnd - batch.firstIndex,
                           sizeof(int));

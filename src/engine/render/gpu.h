@@ -13,9 +13,9 @@ struct Texture;
 
 // Where a picture lies on the GPU. Small ones share atlas pages, so that they are drawn in one batch.
 struct TextureRegion {
-  std::shared_ptr<Texture> texture;
-  Vec2 topLeft{0}, extent{0};  // texture coordinates
-  float width = 0;             // pixels
+  std::shared_ptr<Texture> texture;  // none: plain white
+  Vec2 topLeft{0}, extent{0};        // texture coordinates
+  float width = 0;                   // pixels
   bool isOpaque = false;
 };
 
@@ -52,7 +52,6 @@ class Gpu {
   bool FitsAtlas(Vec2 size) const;
   // Takes premultiplied pixels.
   TextureRegion Upload(const Bitmap& bitmap, bool intoAtlas);
-  const TextureRegion& White();
 
   void Draw(const DrawList& list);
   void Present(bool verticalSync);
@@ -67,7 +66,6 @@ class Gpu {
   float m_pixelScale;
   int m_pageSize;
   bool m_verticalSync = false;
-  TextureRegion m_white;
 
   struct Shelf {
     std::shared_ptr<Texture> page;

@@ -38,6 +38,9 @@ struct Painter::Polygon {
 namespace {
 
 constexpr Rect kWhole{{0, 0}, {1, 1}};
+const TextureRegion kPlain{.isOpaque = true};
+// Screen pixels. Software OpenGL fills a plain colour three times as fast as a texture, which pays for a new batch.
+constexpr float kWorthABatch = 4000;
 
 std::array<Painter::Cut, 4> InwardEdges(const Rect& rect) {
   return {{{rect.min, {1, 0}}, {rect.max, {-1, 0}}, {rect.min, {0, 1}}, {rect.max, {0, -1}}}};
@@ -55,7 +58,7 @@ void Painter::Draw(const Sprite& sprite, const Rect& local, Color color) {
   if (const TextureRegion* region = sprite.Region(screenWidth)) Draw(*region, local, kWhole, color);
 }
 
-void Painter::DrawPlain(const Rect& local) { Draw(Gpu::Get()->White(), local, kWhole, kWhite); }
+void Painter::DrawPlain(const Rect& local) { Draw(kPlain, local, kWhole, kWhite); }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& local) {
   if (local.Size().x <= 0 || local.Size().y <= 0) return;
@@ -73,6 +76,11 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& local) {
     for (int x = 0; x < 3; ++x) {
       const Rect place{{places[x].x, places[y].y}, {places[x + 1].x, places[y + 1].y}};
       if (place.Size().x <= 0 || place.Size().y <= 0) continue;
+      const float pixels = place.Size().x * place.Size().y * ScreenScale() * ScreenScale();
+      if (x == 1 && y == 1 && sprite.FlatMiddle() && pixels > kWorthABatch) {
+        Draw(kPlain, place, kWhole, *sprite.FlatMiddle());
+        continue;
+      }
       Draw(*region, place, {{parts[x].x, parts[y].y}, {parts[x + 1].x, parts[y + 1].y}}, kWhite);
     }
   }

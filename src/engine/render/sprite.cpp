@@ -10,7 +10,27 @@ namespace engine {
 struct Sprite::Levels {
   std::shared_ptr<Loader::Job> job;
   std::vector<TextureRegion> regions;
+  std::optional<Color> flatMiddle;
 };
+
+namespace {
+
+std::optional<Color> FlatMiddleOf(const Bitmap& bitmap, const Sprite::Shape& shape) {
+  const Vec2 scale = Vec2(bitmap.size) / shape.size;
+  const Int2 from = Vec2(shape.borderMin.x, shape.borderMax.y) * scale + 0.5f;
+  const Int2 to = (shape.size - Vec2(shape.borderMax.x, shape.borderMin.y)) * scale + 0.5f;
+  if (from.x >= to.x || from.y >= to.y) return std::nullopt;
+  const std::uint8_t* first = bitmap.At(from.x, from.y);
+  for (int y = from.y; y < to.y; ++y) {
+    for (int x = from.x; x < to.x; ++x) {
+      if (!std::equal(first, first + 4, bitmap.At(x, y))) return std::nullopt;
+    }
+  }
+  const float alpha = std::max<float>(first[3], 1);
+  return Color{first[0] / alpha, first[1] / alpha, first[2] / alpha, first[3] / 255.0f};
+}
+
+}  // namespace
 
 SpriteRef Sprite::FromFile(std::string name, const std::string& file, const Shape& shape) {
   auto sprite = std::make_shared<Sprite>();
@@ -21,18 +41,20 @@ SpriteRef Sprite::FromFile(std::string name, const std::string& file, const Shap
 
   const float factor = std::min(1.0f, gpu->PixelScale());
   const bool inAtlas = sprite->m_inAtlas = gpu->FitsAtlas(shape.size * shape.density * factor);
-  const int levelCount = !inAtlas ? 1 : shape.density > 1 ? 3 : 2;
+  const int levelCount = shape.hasHalf ? 1 : shape.density > 1 ? 3 : 2;  // large pictures are seldom shown small
   const auto bitmaps = std::make_shared<std::vector<Bitmap>>();
   const auto decode = [=] {
-    std::optional<Bitmap> bitmap = Bitmap::Decode(Files::Read(file).value_or(""));
+    const bool useHalf = shape.hasHalf && factor <= 0.5f;
+    std::optional<Bitmap> bitmap = Bitmap::Decode(Files::Read(useHalf ? file + ".half" : file).value_or(""));
     if (!bitmap) return;
     bitmap->Premultiply();
-    bitmaps->push_back(bitmap->Reduced(factor));
+    bitmaps->push_back(bitmap->Reduced(useHalf ? factor * 2 : factor));
     for (int i = 1; i < levelCount; ++i) bitmaps->push_back(bitmaps->back().Reduced(0.5f));
   };
   sprite->m_levels = std::make_shared<Levels>();
   const auto upload = [=, weak = std::weak_ptr(sprite->m_levels)] {
     const auto levels = weak.lock();
+    if (levels && !bitmaps->empty()) levels->flatMiddle = FlatMiddleOf(bitmaps->front(), shape);
     for (const Bitmap& bitmap : std::exchange(*bitmaps, {})) {
       if (levels) levels->regions.push_back(Gpu::Get()->Upload(bitmap, inAtlas));
     }
@@ -52,6 +74,8 @@ SpriteRef Sprite::FromBitmap(std::string name, const Bitmap& bitmap, Vec2 pivot,
   }
   return sprite;
 }
+
+const std::optional<Color>& Sprite::FlatMiddle() const { return m_levels->flatMiddle; }
 
 const TextureRegion* Sprite::Region(float screenWidth) const {
   if (!m_levels) return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/math.h"
@@ -20,6 +21,7 @@ class Sprite {
     Vec2 pivot{0.5f};                 // fraction of the size, from the bottom left
     Vec2 borderMin{0}, borderMax{0};  // left and bottom, right and top: these margins keep their size when sliced
     float density = 1;                // pixels of the file per design pixel
+    bool hasHalf = false;             // a large picture is also baked at half size, as "<file>.half"
   };
 
   // Decoded in the background and reduced to what the screen can show.
@@ -30,6 +32,8 @@ class Sprite {
   Vec2 WorldSize() const { return shape.size / kPixelsPerUnit; }
   bool IsSliced() const { return shape.borderMin + shape.borderMax != Vec2(0); }
   bool IsInAtlas() const { return m_inAtlas; }
+  // The colour inside the borders, when it is only one. Known once Region has been called.
+  const std::optional<Color>& FlatMiddle() const;
   // The version best suited to being drawn `screenWidth` pixels wide. Waits for the decoder if it has to.
   const TextureRegion* Region(float screenWidth) const;
 

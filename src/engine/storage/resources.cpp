@@ -61,6 +61,7 @@ void Open(const std::string& folder) {
   if (!index.is_object()) throw std::runtime_error("the game's resources are missing from " + folder);
   state().folder = folder;
   for (const auto& [file, facts] : index.items()) {
+    if (file.ends_with(".half")) continue;
     Sprite::Shape& shape = state().files[file].shape;
     if (!facts.contains("size")) continue;
     ReadValue(facts["size"], shape.size);
@@ -68,6 +69,7 @@ void Open(const std::string& folder) {
     ReadValue(facts["borderMin"], shape.borderMin);
     ReadValue(facts["borderMax"], shape.borderMax);
     ReadValue(facts["density"], shape.density);
+    shape.hasHalf = index.contains(file + ".half");
   }
 }
 
