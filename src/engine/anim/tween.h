@@ -76,7 +76,6 @@ Tween RotateY(Object& object, float to, float seconds);
 
 Tween Fade(Renderer& renderer, float alpha, float seconds);
 Tween Fade(CanvasGroup& group, float alpha, float seconds);
-Tween Tint(Renderer& renderer, Color to, float seconds);
 Tween Fill(Image& image, float amount, float seconds);
 
 }  // namespace tween

@@ -71,7 +71,6 @@ Tween Rotate(Object& object, float to, float seconds) { return To(object, object
 Tween RotateY(Object& object, float to, float seconds) { return To(object, object.rotationY, to, seconds); }
 Tween Fade(Renderer& renderer, float alpha, float seconds) { return To(renderer, renderer.color.a, alpha, seconds); }
 Tween Fade(CanvasGroup& group, float alpha, float seconds) { return To(group, group.alpha, alpha, seconds); }
-Tween Tint(Renderer& renderer, Color to, float seconds) { return To(renderer, renderer.color, to, seconds); }
 Tween Fill(Image& image, float amount, float seconds) { return To(image, image.fillAmount, amount, seconds); }
 
 }  // namespace engine::tween

@@ -18,7 +18,6 @@ struct Layer {
   float z = 0;
   float alpha = 1;
   std::optional<Rect> clip;  // in the world
-  bool takesTouches = true;
   bool inCanvas = false;
   int canvasOrder = 0;
   float canvasZ = 0;

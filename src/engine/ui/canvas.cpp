@@ -41,9 +41,6 @@ void Canvas::Affect(Layer& layer) const {
   layer.canvasZ = layer.z;
 }
 
-void CanvasGroup::Affect(Layer& layer) const {
-  layer.alpha *= Clamp01(alpha);
-  layer.takesTouches = layer.takesTouches && takesTouches;
-}
+void CanvasGroup::Affect(Layer& layer) const { layer.alpha *= Clamp01(alpha); }
 
 }  // namespace engine

@@ -48,7 +48,6 @@ class CanvasGroup : public Component {
   void Affect(Layer& layer) const override;
 
   float alpha;
-  bool takesTouches = true;
 };
 
 }  // namespace engine

@@ -25,9 +25,6 @@ void Image::Draw(Painter& painter) const {
     case Fill::Horizontal:
       painter.cuts[0] = {rect.At(Vec2(amount)), {-1, 0}};
       break;
-    case Fill::Vertical:
-      painter.cuts[0] = {rect.At(Vec2(amount)), {0, -1}};
-      break;
     case Fill::Bar:
       rect.max.x = Lerp(rect.min.x + std::min(rect.Size().x, rect.Size().y), rect.max.x, amount);
       break;

@@ -9,7 +9,6 @@ class Image : public Renderer {
  public:
   enum class Fill {
     Horizontal,  // cut off on the right
-    Vertical,    // cut off at the top
     Radial,      // clockwise from the top
     Bar,         // squeezed from the right, so that a sliced sprite keeps both ends
   };

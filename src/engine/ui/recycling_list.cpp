@@ -30,7 +30,6 @@ Object& RecyclingList::TakeRow(const Template& recipe) {
 void RecyclingList::OnUpdate() {
   ScrollView::OnUpdate();
   ShowVisibleRows();
-  if (std::exchange(m_lastOffset, Offset()) != Offset()) scrolled(Offset());
 }
 
 void RecyclingList::ShowVisibleRows() {

@@ -22,8 +22,6 @@ class RecyclingList : public ScrollView {
   // A spare row of that template, or a new one.
   Object& TakeRow(const Template& recipe);
 
-  Signal<float> scrolled;  // the new offset
-
  private:
   void OnUpdate() override;
   void ShowVisibleRows();
@@ -33,7 +31,6 @@ class RecyclingList : public ScrollView {
   std::vector<float> m_tops{0};  // of each row, and the end of the last
   std::map<int, Object*> m_shown;
   std::map<Object*, std::string> m_templateOf;
-  float m_lastOffset = 0;
 };
 
 }  // namespace engine

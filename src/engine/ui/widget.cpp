@@ -86,7 +86,7 @@ Widget* WidgetAt(Vec2 screen) {
   Widget* front = nullptr;
   std::tuple<int, float> frontOrder;
   VisitLayers([&](Component& component, const Layer& layer) {
-    if (!layer.takesTouches || (layer.clip && !layer.clip->Contains(world))) return;
+    if (layer.clip && !layer.clip->Contains(world)) return;
     auto* widget = dynamic_cast<Widget*>(&component);
     if (!widget || (front && layer.Order(0) < frontOrder) || !widget->Covers(world)) return;
     front = widget;
