@@ -100,7 +100,7 @@ void WriteClip(const Sound& sound, const fs::path& resources, const std::string&
     ok = sf_writef_float(out.get(), &sound.samples[at * 2], count) == count;
   }
   if (!ok) throw std::runtime_error("cannot write " + file.string());
-  outputs[path + ".ogg"] = Json::object();
+  outputs[path + ".ogg"] = {{"frames", sound.Frames()}};
 }
 
 }  // namespace bake

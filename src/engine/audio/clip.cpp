@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/audio/mixer.h"
+#include "engine/storage/files.h"
 #include "engine/storage/loader.h"
 
 namespace engine {
@@ -85,23 +86,32 @@ struct Clip::Data {
 };
 
 ClipRef Clip::FromBytes(std::string name, std::string bytes) {
-  auto clip = std::make_shared<Clip>();
-  {
-    const Reader header(bytes);
-    if (!header.IsValid()) return nullptr;
-    clip->frames = header.info.frames;
-    clip->rate = header.info.samplerate;
-  }
-  clip->name = std::move(name);
-  clip->m_data = std::make_shared<Data>();
-  const auto samples = std::make_shared<std::vector<std::int16_t>>();
   const auto source = std::make_shared<std::string>(std::move(bytes));
-  clip->m_data->job = Loader::Start([=] { *samples = Reader(std::exchange(*source, {})).Stereo(); },
-                                    [samples, rate = clip->rate, weak = std::weak_ptr(clip->m_data)] {
-                                      const auto decoded = std::exchange(*samples, {});
-                                      if (const auto data = weak.lock())
-                                        data->buffer = Mixer::Get().NewBuffer(decoded, rate);
-                                    });
+  const Reader header(*source);
+  if (!header.IsValid()) return nullptr;
+  return Load(std::move(name), header.info.frames, header.info.samplerate, [source] { return *source; });
+}
+
+ClipRef Clip::FromFile(std::string name, const std::string& file, std::int64_t frames) {
+  return Load(std::move(name), frames, kSampleRate, [file] { return Files::Read(file).value_or(""); });
+}
+
+ClipRef Clip::Load(std::string name, std::int64_t frames, int rate, std::function<std::string()> read) {
+  auto clip = std::make_shared<Clip>();
+  clip->name = std::move(name);
+  clip->frames = frames;
+  clip->rate = rate;
+  clip->m_data = std::make_shared<Data>();
+  const auto buffer = std::make_shared<std::shared_ptr<const unsigned>>();
+  const auto decode = [=, &mixer = Mixer::Get()]() mutable {
+    std::vector<std::int16_t> samples = Decode(std::exchange(read, nullptr)()).value_or(std::vector<std::int16_t>());
+    samples.resize(static_cast<std::size_t>(frames) * 2);
+    *buffer = mixer.NewBuffer(samples, rate);
+  };
+  clip->m_data->job = Loader::Start(decode, [buffer, weak = std::weak_ptr(clip->m_data)] {
+    auto decoded = std::move(*buffer);
+    if (const auto data = weak.lock()) data->buffer = std::move(decoded);
+  });
   return clip;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ class Clip {
  public:
   // None when the bytes are not Ogg Vorbis audio of a sensible length.
   static ClipRef FromBytes(std::string name, std::string bytes);
+  // A baked file, whose length is known without opening it.
+  static ClipRef FromFile(std::string name, const std::string& file, std::int64_t frames);
   // Left and right samples in turn, at 48 kHz.
   static ClipRef FromSamples(std::string name, const std::vector<std::int16_t>& stereo);
   static std::optional<std::vector<std::int16_t>> Decode(const std::string& bytes);
@@ -37,6 +40,8 @@ class Clip {
   int rate = kSampleRate;
 
  private:
+  static ClipRef Load(std::string name, std::int64_t frames, int rate, std::function<std::string()> read);
+
   struct Data;
   std::shared_ptr<Data> m_data;
 };

@@ -57,7 +57,19 @@ struct Mixer::Device {
 
 Mixer& Mixer::Get() { return AppState<Mixer>(); }
 
-Mixer::Mixer() : m_device(std::make_shared<Device>()) {}
+std::shared_ptr<Mixer::Device>& Mixer::Prepared() {
+  static std::shared_ptr<Device> device;
+  return device;
+}
+
+void Mixer::Prepare() {
+  if (!Prepared()) Prepared() = std::make_shared<Device>();
+}
+
+Mixer::Mixer() {
+  Prepare();
+  m_device = std::move(Prepared());
+}
 
 Mixer::~Mixer() {
   for (const auto& channel : m_channels) Release(*channel);

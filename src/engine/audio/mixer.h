@@ -30,11 +30,14 @@ struct Channel {
 class Mixer {
  public:
   static Mixer& Get();
+  // Does the slow part of making the next mixer. Any thread, while there is no app.
+  static void Prepare();
   Mixer();
   ~Mixer();
 
   // It is dropped once it is stopped and nothing else holds it.
   std::shared_ptr<Channel> NewChannel();
+  // Any thread.
   std::shared_ptr<const unsigned> NewBuffer(const std::vector<std::int16_t>& stereo, int rate);
 
   // Gives the seconds mixed so far.
@@ -48,6 +51,8 @@ class Mixer {
   void Apply(Channel& channel, std::int64_t mixedSinceReading);
 
   struct Device;
+  static std::shared_ptr<Device>& Prepared();
+
   std::shared_ptr<Device> m_device;
   std::vector<std::shared_ptr<Channel>> m_channels;
   std::mutex m_mutex;

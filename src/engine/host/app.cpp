@@ -25,13 +25,16 @@ namespace {
 
 constexpr double kFrameAfterLoad = 1.0 / 30;  // seconds; the rest of the time that a scene took to build is skipped
 
-// Decoded pictures and sounds are large and short-lived; left to itself, the allocator would keep their memory.
-void ReturnLargeBlocksAtOnce() {
 #ifdef __GLIBC__
+// Decoded pictures and sounds are large and short-lived; left to itself, the allocator would keep their memory.
+// This has to come before any thread runs.
+[[maybe_unused]] const bool kAllocatorTuned = [] {
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   mallopt(M_TRIM_THRESHOLD, 32 << 20);  // the graphics driver takes and frees several MiB in every frame
+  mallopt(M_ARENA_MAX, 1);              // only the main arena is trimmed whole
+  return true;
+}();
 #endif
-}
 
 void ReturnFreedMemory() {
 #ifdef __GLIBC__
@@ -49,7 +52,6 @@ void FinishWrites() {
 
 App::App(Platform platform, std::uint32_t seed) {
   detail::EndAppState();  // whatever was touched while no app ran
-  ReturnLargeBlocksAtOnce();
   Platform::Get() = std::move(platform);
   Random::Seed(seed);
   Resources::Open(Platform::Get().resourceFolder);

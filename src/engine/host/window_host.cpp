@@ -4,15 +4,18 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <random>
 #include <thread>
 
+#include "engine/audio/mixer.h"
 #include "engine/host/app.h"
 #include "engine/host/display.h"
 #include "engine/host/speaker.h"
 #include "engine/input/input.h"
 #include "engine/storage/resources.h"
+#include "engine/storage/save_store.h"
 
 namespace engine {
 namespace {
@@ -154,7 +157,13 @@ class EventPump {
 }  // namespace
 
 void RunInWindow(const WindowOptions& options, const Action& start) {
+  // These libraries start slowly, and so does the window: let them do it side by side.
+  std::future<void> warmUp = std::async(std::launch::async, [] {
+    Mixer::Prepare();
+    SaveStore("").WithValue("", "", "");
+  });
   Display display(options.title, options.size, false);
+  warmUp.get();
   Rumble rumble;
   App app(DesktopPlatform(options, display, rumble), std::random_device()());
   EventPump events(app);

@@ -13,6 +13,7 @@ namespace {
 
 struct Entry {
   Sprite::Shape shape;
+  std::int64_t frames = 0;  // of a sound
   std::optional<std::string> replacement;
   std::shared_ptr<const void> loaded;
   bool lasting = false;
@@ -57,12 +58,13 @@ using Rigs = std::map<std::string, RigRef>;
 }  // namespace
 
 void Open(const std::string& folder) {
-  const Json index = ParseJson(Files::Read(folder + "/index").value_or(""));
+  const Json index = Json::parse(Files::Read(folder + "/index").value_or(""), nullptr, false);
   if (!index.is_object()) throw std::runtime_error("the game's resources are missing from " + folder);
   state().folder = folder;
   for (const auto& [file, facts] : index.items()) {
     if (file.ends_with(".half")) continue;
     Sprite::Shape& shape = state().files[file].shape;
+    if (facts.contains("frames")) ReadValue(facts["frames"], state().files[file].frames);
     if (!facts.contains("size")) continue;
     ReadValue(facts["size"], shape.size);
     ReadValue(facts["pivot"], shape.pivot);
@@ -93,7 +95,8 @@ RigRef GetRig(const std::string& path) {
 
 ClipRef GetClip(const std::string& path) {
   return Cached<Clip>(path + ".ogg", [&](const Entry& entry, const std::string& fullPath) {
-    return Clip::FromBytes(LastPart(path), ReadEntry(entry, fullPath).value_or(""));
+    return entry.replacement ? Clip::FromBytes(LastPart(path), *entry.replacement)
+                             : Clip::FromFile(LastPart(path), fullPath, entry.frames);
   });
 }
 
