@@ -8,12 +8,12 @@
 #include "engine/storage/files.h"
 #include "engine/storage/loader.h"
 #include "engine/storage/record_json.h"
-#include "support/dj_bot.h"
-#include "support/pawkeys_bot.h"
-#include "support/purrloop_bot.h"
-#include "support/veerway_bot.h"
-#include "support/way_home.h"
-#include "support/yumble_bot.h"
+#include "support/bots/dj_bot.h"
+#include "support/bots/pawkeys_bot.h"
+#include "support/bots/purrloop_bot.h"
+#include "support/bots/veerway_bot.h"
+#include "support/bots/way_home.h"
+#include "support/bots/yumble_bot.h"
 
 namespace support {
 namespace {

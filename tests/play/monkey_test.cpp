@@ -10,10 +10,10 @@
 #include "engine/scene/collider.h"
 #include "services/ads/local_mediation.h"
 #include "shell/scene_id.h"
-#include "support/dj_bot.h"
-#include "support/pawkeys_bot.h"
-#include "support/way_home.h"
-#include "support/yumble_bot.h"
+#include "support/bots/dj_bot.h"
+#include "support/bots/pawkeys_bot.h"
+#include "support/bots/way_home.h"
+#include "support/bots/yumble_bot.h"
 
 namespace support {
 namespace {

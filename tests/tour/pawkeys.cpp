@@ -3,7 +3,7 @@
 #include "modes/pawkeys/main_game_scene_manager.h"
 #include "modes/pawkeys/ui_popup_maingame_tutorial.h"
 #include "shell/popups/ui_pop_up_manager.h"
-#include "support/pawkeys_bot.h"
+#include "support/bots/pawkeys_bot.h"
 #include "tour/tour.h"
 
 namespace support {

@@ -1,4 +1,4 @@
-#include "support/purrloop_bot.h"
+#include "support/bots/purrloop_bot.h"
 #include "tour/tour.h"
 
 namespace support {

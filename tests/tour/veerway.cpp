@@ -1,4 +1,4 @@
-#include "support/veerway_bot.h"
+#include "support/bots/veerway_bot.h"
 #include "tour/tour.h"
 
 namespace support {

@@ -1,4 +1,4 @@
-#include "support/dj_bot.h"
+#include "support/bots/dj_bot.h"
 #include "tour/tour.h"
 
 namespace support {

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "modes/yumble/themes/theme_manager.h"
-#include "support/yumble_bot.h"
+#include "support/bots/yumble_bot.h"
 #include "tour/tour.h"
 
 namespace support {

@@ -6,7 +6,7 @@
 #include "core/events/event_dispatcher.h"
 #include "core/game_manager.h"
 #include "engine/base/log.h"
-#include "support/pawkeys_bot.h"
+#include "support/bots/pawkeys_bot.h"
 
 namespace Harlune::Velmora {
 

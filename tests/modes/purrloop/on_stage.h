@@ -6,7 +6,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/base/log.h"
 #include "modes/purrloop/cat_controller.h"
-#include "support/purrloop_bot.h"
+#include "support/bots/purrloop_bot.h"
 
 namespace support {
 

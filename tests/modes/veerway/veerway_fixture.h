@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/host/time.h"
 #include "support/assets.h"
-#include "support/veerway_bot.h"
+#include "support/bots/veerway_bot.h"
 
 namespace support {
 

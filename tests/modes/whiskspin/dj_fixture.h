@@ -7,7 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/resources.h"
 #include "modes/whiskspin/dj_music_manager.h"
-#include "support/dj_bot.h"
+#include "support/bots/dj_bot.h"
 #include "support/listening.h"
 
 namespace support {

@@ -9,7 +9,7 @@
 #include "engine/storage/resources.h"
 #include "engine/ui/slider.h"
 #include "modes/yumble/cat_anim.h"
-#include "support/yumble_bot.h"
+#include "support/bots/yumble_bot.h"
 
 namespace Harlune::Yumble {
 

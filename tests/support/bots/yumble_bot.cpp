@@ -1,4 +1,4 @@
-#include "support/yumble_bot.h"
+#include "support/bots/yumble_bot.h"
 
 #include "core/game_manager.h"
 #include "engine/host/time.h"

@@ -1,4 +1,4 @@
-#include "support/dj_bot.h"
+#include "support/bots/dj_bot.h"
 
 #include "modes/whiskspin/dj_music_manager.h"
 #include "shell/scene_id.h"

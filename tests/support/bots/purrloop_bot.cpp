@@ -1,4 +1,4 @@
-#include "support/purrloop_bot.h"
+#include "support/bots/purrloop_bot.h"
 
 #include "core/game_manager.h"
 #include "modes/purrloop/cat_controller.h"

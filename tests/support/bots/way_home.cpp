@@ -1,4 +1,4 @@
-#include "support/way_home.h"
+#include "support/bots/way_home.h"
 
 #include "engine/host/time.h"
 #include "shell/scene_id.h"

@@ -1,4 +1,4 @@
-#include "support/pawkeys_bot.h"
+#include "support/bots/pawkeys_bot.h"
 
 #include "engine/render/camera.h"
 #include "modes/pawkeys/songs/song_row.h"
