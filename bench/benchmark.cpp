@@ -1,10 +1,19 @@
-// Measures start-up, memory and frame times, prints them and writes build/bench.json. Needs a display.
+// Measures start-up, memory and frame times, prints them and writes build/bench.json. Needs an X display.
+//
+// Where the machine's speed would decide a figure it is written down as a ratio: a frame in play to the bare
+// window's frame on the same driver and at the same size, a frame at launch or between scenes to the 16 ms that a
+// frame at 60 Hz leaves for the main thread. The milliseconds are printed beside them.
 
+#include <SDL.h>
 #include <fmt/core.h>
 #include <sys/resource.h>
 
+#include <ctime>
 #include <fstream>
+#include <thread>
 
+#include "engine/host/display.h"
+#include "engine/host/window_host.h"
 #include "engine/storage/files.h"
 #include "engine/storage/loader.h"
 #include "engine/storage/record_json.h"
@@ -19,12 +28,30 @@ namespace support {
 namespace {
 
 constexpr int kLaunches = 11;
+constexpr int kLargeLaunches = 5;
+constexpr double kBudgetMs = 16;
+constexpr double kRefreshMs = 1000.0 / 60;  // what the window's frames are paced to
+constexpr int kBareFrames = 300;
 
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
+// The calling thread's own time on a CPU: not the waits for other threads, nor the time that other programs take.
+double ThreadNow() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
   std::ranges::sort(values);
   return values.at(static_cast<std::size_t>(static_cast<double>(values.size() - 1) * share));
+}
+
+double Longest(const std::vector<double>& values) { return values.empty() ? 0 : std::ranges::max(values); }
+
+int CountOver(const std::vector<double>& values, double limit) {
+  return static_cast<int>(std::ranges::count_if(values, [limit](double value) { return value > limit; }));
 }
 
 // A line of /proc/self/status, such as "VmRSS:".
@@ -36,60 +63,133 @@ double MemoryMiB(const std::string& field) {
   throw std::runtime_error("cannot read " + field);
 }
 
-struct Launch {
-  std::vector<double> lines;  // seconds until each line that it printed
+// How the frames are shown: into memory, or through a window of the X display, where each is presented.
+struct Setup {
+  Int2 size;
+  bool window;
+  int stride;  // every how many frames in play are drawn and timed, to keep the large ones from taking long
+
+  std::string Name() const { return fmt::format("{} {}x{}", window ? "window" : "offscreen", size.x, size.y); }
+  std::string Key() const { return fmt::format("{}_{}x{}", window ? "window" : "offscreen", size.x, size.y); }
+};
+
+constexpr Setup kSetups[] = {
+    {{540, 960}, false, 1}, {{540, 960}, true, 2}, {{1080, 1920}, false, 3}, {{1080, 1920}, true, 3}};
+
+struct Output {
+  std::vector<std::string> lines;
+  std::vector<double> times;  // seconds until each line
   double peakMiB = 0;
 };
 
-Launch Run(const std::string& command) {
-  Launch launch;
+// Runs one of the programs beside this one. What it writes to standard error is shown only when asked for.
+Output Run(const std::string& command, bool showErrors = false) {
+  Output output;
   const double start = Now();
-  FILE* output = popen(("exec " + BuildFolder() + "/bench/" + command + " 2>/dev/null").c_str(), "r");
-  for (char line[64]; output && std::fgets(line, sizeof line, output);) launch.lines.push_back(Now() - start);
-  if (!output || pclose(output) != 0) throw std::runtime_error(command + " failed");
+  FILE* pipe = popen(("exec " + BuildFolder() + "/bench/" + command + (showErrors ? "" : " 2>/dev/null")).c_str(), "r");
+  for (char line[4096]; pipe && std::fgets(line, sizeof line, pipe);) {
+    output.times.push_back(Now() - start);
+    output.lines.emplace_back(line, std::strcspn(line, "\n"));
+  }
+  if (!pipe || pclose(pipe) != 0) throw std::runtime_error(command + " failed");
   rusage children{};
   getrusage(RUSAGE_CHILDREN, &children);
-  launch.peakMiB = static_cast<double>(children.ru_maxrss) / 1024;  // of the largest so far
-  return launch;
+  output.peakMiB = static_cast<double>(children.ru_maxrss) / 1024;  // of the largest so far
+  return output;
 }
 
 void MeasureLaunch(Json& figures) {
-  std::vector<double> bare, first, home;
-  for (int i = 0; i < kLaunches; ++i) {
+  std::vector<double> bare, first, home, longest, largeLongest;
+  for (int i = 0; i < kLaunches + kLargeLaunches; ++i) {
+    const bool isLarge = i >= kLaunches;
     const TempFolder data;
-    bare.push_back(Run("bare_window").lines.at(0));
-    const Launch game = Run("timed_launch " + data.path + " " + ResourceFolder());
-    first.push_back(game.lines.at(0));
-    home.push_back(game.lines.at(1));
+    if (!isLarge) bare.push_back(Run("bare_window").times.at(0));
+    const Output game =
+        Run(fmt::format("timed_launch {} {} {}", isLarge ? "1080x1920" : "540x960", data.path, ResourceFolder()));
+    if (isLarge) {
+      largeLongest.push_back(std::stod(game.lines.at(2)));
+      continue;
+    }
+    first.push_back(game.times.at(0));
+    home.push_back(game.times.at(1));
+    longest.push_back(std::stod(game.lines.at(2)));
   }
-  fmt::print("first frame: {:.0f} ms, bare {:.0f} ms\n", Percentile(first, 0.5) * 1000, Percentile(bare, 0.5) * 1000);
+  fmt::print("first frame: {:.0f} ms, bare {:.0f} ms; home after {:.2f} s\n", Percentile(first, 0.5) * 1000,
+             Percentile(bare, 0.5) * 1000, Percentile(home, 0.5));
+  fmt::print(
+      "longest frame in the window from the first frame to home: 540x960 {:.0f} ms (of {} launches: {:.0f} to "
+      "{:.0f}), 1080x1920 {:.0f} ms ({:.0f} to {:.0f})\n",
+      Percentile(longest, 0.5), longest.size(), Percentile(longest, 0), Longest(longest), Percentile(largeLongest, 0.5),
+      Percentile(largeLongest, 0), Longest(largeLongest));
   figures["first_frame_ratio"] = Percentile(first, 0.5) / Percentile(bare, 0.5);
   figures["home_seconds"] = Percentile(home, 0.5);
+  // A frame that is on time is paced to the refresh: 1 is as good as it gets.
+  figures["launch_window_longest_frame_ratio"] = Percentile(longest, 0.5) / kRefreshMs;
+  figures["launch_window_longest_frame_ratio_1080x1920"] = Percentile(largeLongest, 0.5) / kRefreshMs;
 }
 
+// The frames of one stretch of the game.
+struct Frames {
+  std::vector<double> logic;  // the main thread's own time in the update, ms
+  std::vector<double> whole;  // that, then painting, drawing and presenting until the picture is done, ms
+
+  void Clear() { *this = {}; }
+  void Add(const Frames& other) {
+    logic.insert(logic.end(), other.logic.begin(), other.logic.end());
+    whole.insert(whole.end(), other.whole.begin(), other.whole.end());
+  }
+  std::string Describe() const {
+    return fmt::format("longest {:.1f} ms (update {:.1f}), {} of {} over {:.0f} ms", Longest(whole), Longest(logic),
+                       CountOver(whole, kBudgetMs), whole.size(), kBudgetMs);
+  }
+};
+
+// The game on the headless driver, which here does not wait for background work, as the real window does not.
 class Session {
  public:
-  Session() {
+  explicit Session(const Setup& setup)
+      : m_setup(setup),
+        m_window(setup.window ? std::make_unique<Display>("", setup.size, false) : nullptr),
+        player({.size = setup.size, .draws = !setup.window}) {
+    if (m_window && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
+      throw std::runtime_error("no window: the offscreen driver was chosen");
+    Platform::Get().isRealTime = true;
     Loader::Loaded().Connect(m_listener, [this](std::string_view what) {
-      if (m_inRun) fmt::print("loaded in play: {}\n", what);
-      loadsInPlay += m_inRun;
+      if (m_stretch != Stretch::Play) return;
+      fmt::print(stderr, "loaded in play: {}\n", what);
+      ++loadsInPlay;
     });
     player.runFrame = [this](const Action& update) { TimeFrame(update); };
   }
 
-  // Times the frames of `run`, and then goes home.
-  void Measure(const std::string& mode, const Action& run) {
-    m_logic.clear();
-    m_whole.clear();
-    m_inRun = true;
+  void Launch() {
+    m_stretch = Stretch::Changes;
+    player.ReachHome();
+    player.Step(1);
+    launch = std::exchange(m_frames, {});
+  }
+
+  // Times the way into a mode, the frames of `run`, and the way home.
+  void Measure(const std::string& mode, const Action& enter, const Action& run) {
+    m_stretch = Stretch::Changes;
+    enter();
+    const Frames into = std::exchange(m_frames, {});
+    m_stretch = Stretch::Play;
     run();
-    m_inRun = false;
-    fmt::print("{:10} {:5} frames: logic p99 {:.2f} ms; whole frame median {:.2f}, p99 {:.2f} ms; peak {:.0f} MiB\n",
-               mode, m_whole.size(), Percentile(m_logic, 0.99), Percentile(m_whole, 0.5), Percentile(m_whole, 0.99),
-               MemoryMiB("VmHWM:"));
-    logicP99 = std::max(logicP99, Percentile(m_logic, 0.99));
-    wholeP99 = std::max(wholeP99, Percentile(m_whole, 0.99));
+    const Frames played = std::exchange(m_frames, {});
+    m_stretch = Stretch::Changes;
     GoHome();
+    const Frames home = std::exchange(m_frames, {});
+    m_stretch = Stretch::Idle;
+
+    fmt::print(stderr,
+               "{:10} {:5} frames: update p99 {:.2f} ms; whole frame median {:.2f}, p99 {:.2f} ms; peak {:.0f} MiB\n",
+               mode, played.whole.size(), Percentile(played.logic, 0.99), Percentile(played.whole, 0.5),
+               Percentile(played.whole, 0.99), MemoryMiB("VmHWM:"));
+    fmt::print(stderr, "{:10} way in: {}\n{:10} way home: {}\n", "", into.Describe(), "", home.Describe());
+    changes.Add(into);
+    changes.Add(home);
+    play.Add(played);
   }
 
   void GoHome() {
@@ -97,74 +197,99 @@ class Session {
     player.Step(1);
   }
 
-  Player player{{.draws = true}};
-  double logicP99 = 0, wholeP99 = 0;
+  Frames launch, changes, play;
   int loadsInPlay = 0;
 
  private:
+  enum class Stretch { Idle, Changes, Play };
+
   void TimeFrame(const Action& update) {
-    const double start = Now();
+    // Between scenes the frames keep to the display's pace, as in the window, so that the loads in the background
+    // take as many frames as there.
+    if (m_stretch == Stretch::Changes) {
+      m_due = std::max(m_due + std::chrono::microseconds(16'667), std::chrono::steady_clock::now());
+      std::this_thread::sleep_until(m_due);
+    }
+    const double startOnThread = ThreadNow();
     update();
-    if (!m_inRun && ++m_idleFrames % 10 != 0) return;  // between runs it is enough that everything gets drawn
-    const DrawList& list = player.GetApp().Paint();
-    const double painted = Now();
-    Gpu::Get()->Draw(list);
-    Gpu::Get()->WaitUntilDrawn();
-    m_logic.push_back((painted - start) * 1000);
-    m_whole.push_back((Now() - start) * 1000);
-    if (m_inRun) return;
-    m_logic.clear();
-    m_whole.clear();
+    const double logic = ThreadNow() - startOnThread;
+    const bool isTimed =
+        m_stretch == Stretch::Changes || (m_stretch == Stretch::Play && ++m_played % m_setup.stride == 0);
+    if (!isTimed && ++m_idleFrames % 10 != 0) return;  // between runs it is enough that everything gets drawn
+    const double painting = Now();
+    Gpu& gpu = *Gpu::Get();
+    gpu.Draw(player.GetApp().Paint());
+    if (m_window) gpu.Present(false);
+    gpu.WaitUntilDrawn();
+    if (!isTimed) return;
+    m_frames.logic.push_back(logic * 1000);
+    m_frames.whole.push_back((logic + Now() - painting) * 1000);
   }
 
+  Setup m_setup;
+  std::unique_ptr<Display> m_window;  // made before the app and ended after it
+
+ public:
+  Player player;
+
+ private:
   Owner m_listener;
-  std::vector<double> m_logic, m_whole;
-  bool m_inRun = false;
-  int m_idleFrames = 0;
+  Frames m_frames;
+  Stretch m_stretch = Stretch::Idle;
+  int m_played = 0, m_idleFrames = 0;
+  std::chrono::steady_clock::time_point m_due;
 };
 
 void PlayAllModes(Session& session) {
   Player& player = session.player;
   PurrloopBot purrloop(player);
-  purrloop.Enter(1);
-  session.Measure("Purrloop", [&] {
-    purrloop.FinishTutorial();
-    int cat = 0;
-    for (const char* name : {"Drums", "Bass", "Guitar", "Keytar", "Singer", "Maracas", "Trumpet"})
-      purrloop.Drop(name, ++cat);
-    player.Step(24);
-  });
+  session.Measure(
+      "Purrloop", [&] { purrloop.Enter(1); },
+      [&] {
+        purrloop.FinishTutorial();
+        int cat = 0;
+        for (const char* name : {"Drums", "Bass", "Guitar", "Keytar", "Singer", "Maracas", "Trumpet"})
+          purrloop.Drop(name, ++cat);
+        player.Step(24);
+      });
 
   PawkeysBot pawkeys(player);
-  pawkeys.Enter();
-  pawkeys.ChooseSong("Canon in D");
-  session.Measure("Pawkeys", [&] {
-    pawkeys.Start();
-    pawkeys.PlayToResult();
-  });
+  session.Measure(
+      "Pawkeys",
+      [&] {
+        pawkeys.Enter();
+        pawkeys.ChooseSong("Canon in D");
+      },
+      [&] {
+        pawkeys.Start();
+        pawkeys.PlayToResult();
+      });
 
   VeerwayBot veerway(player);
-  veerway.Enter(1);
-  session.Measure("Veerway", [&] {
-    veerway.ChooseBand();
-    veerway.StartBattle();
-    veerway.Fight({});
-    veerway.WaitForEnd();
-  });
+  session.Measure(
+      "Veerway", [&] { veerway.Enter(1); },
+      [&] {
+        veerway.ChooseBand();
+        veerway.StartBattle();
+        veerway.Fight({});
+        veerway.WaitForEnd();
+      });
 
   DJBot dj(player);
-  dj.Enter();
-  session.Measure("Whiskspin", [&] {
-    dj.Start();
-    dj.PlayToResult();
-  });
+  session.Measure(
+      "Whiskspin", [&] { dj.Enter(); },
+      [&] {
+        dj.Start();
+        dj.PlayToResult();
+      });
 
   YumbleBot yumble(player);
-  yumble.Enter();
-  session.Measure("Yumble", [&] {
-    yumble.Start();
-    if (!yumble.PlayToEnd()) throw std::runtime_error("the Yumble bot missed");
-  });
+  session.Measure(
+      "Yumble", [&] { yumble.Enter(); },
+      [&] {
+        yumble.Start();
+        if (!yumble.PlayToEnd()) throw std::runtime_error("the Yumble bot missed");
+      });
 }
 
 // Both readings are taken on the home menu, after the same mode.
@@ -182,24 +307,82 @@ double MeasureGrowth(Session& session) {
   return MemoryMiB("VmRSS:") - atTenth;
 }
 
+// One setup in a process of its own, so that each has its own peak of memory and its own video driver. It writes its
+// figures in milliseconds on one line of JSON.
+void Play(const Setup& setup, bool measuresGrowth) {
+  Json figures;
+  {
+    Session session(setup);
+    session.Launch();
+    PlayAllModes(session);
+    figures["peak_mib"] = MemoryMiB("VmHWM:");
+    Platform::Get().isRealTime = false;  // waits for every load, so that the bots' timeouts hold at any speed
+    if (measuresGrowth) figures["growth_mib"] = MeasureGrowth(session);
+    figures["loads_in_play"] = session.loadsInPlay;
+    for (const auto& [name, frames] :
+         {std::pair("launch", &session.launch), {"changes", &session.changes}, {"play", &session.play}}) {
+      figures[name] = {{"longest", Longest(frames->whole)},
+                       {"longest_update", Longest(frames->logic)},
+                       {"over_budget", CountOver(frames->whole, kBudgetMs)},
+                       {"frames", frames->whole.size()},
+                       {"median", Percentile(frames->whole, 0.5)},
+                       {"p99", Percentile(frames->whole, 0.99)},
+                       {"update_p99", Percentile(frames->logic, 0.99)}};
+    }
+  }
+  fmt::print("{}\n", figures.dump());
+}
+
 void Benchmark() {
   Json figures;
-  // On the driver that the played game uses below, and before any larger child has run.
+  // On the driver that the first setup uses, and before any larger child has run.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   const double bareMiB = Run("bare_window").peakMiB;
   unsetenv("SDL_VIDEODRIVER");
   MeasureLaunch(figures);
 
-  Session session;
-  PlayAllModes(session);
-  fmt::print("peak memory: {:.0f} MiB, bare {:.0f} MiB\n\n", MemoryMiB("VmHWM:"), bareMiB);
-  figures["memory_ratio"] = MemoryMiB("VmHWM:") / bareMiB;
-  figures["logic_p99_ms"] = session.logicP99;
-  figures["frame_p99_ms"] = session.wholeP99;
-  figures["loads_in_play"] = session.loadsInPlay;
-  figures["growth_mib"] = MeasureGrowth(session);
+  for (const Setup& setup : kSetups) {
+    if (!setup.window) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const double bareMs =
+        std::stod(Run(fmt::format("bare_window {}x{} {}", setup.size.x, setup.size.y, kBareFrames)).lines.at(1));
+    unsetenv("SDL_VIDEODRIVER");
+    const bool isFirst = &setup == &kSetups[0];
+    fmt::print("\n{}: bare window's frame {:.2f} ms\n", setup.Name(), bareMs);
+    std::fflush(stdout);
+    const Json played = Json::parse(Run(fmt::format("benchmark {}x{} {} {}", setup.size.x, setup.size.y,
+                                                    setup.window ? "window" : "offscreen", setup.stride),
+                                        true)
+                                        .lines.back());
+    const Json &launch = played["launch"], &changes = played["changes"], &play = played["play"];
+    for (const auto& [name, stretch] : {std::pair("launch", &launch), {"between scenes", &changes}}) {
+      fmt::print("{:15} longest frame {:.1f} ms (update {:.1f}); {} of {} frames over {:.0f} ms\n", name,
+                 (*stretch)["longest"].get<double>(), (*stretch)["longest_update"].get<double>(),
+                 (*stretch)["over_budget"].get<int>(), (*stretch)["frames"].get<int>(), kBudgetMs);
+    }
+    fmt::print("{:15} frame median {:.2f} ms, p99 {:.2f} ms (update p99 {:.2f}); peak {:.0f} MiB\n", "in play",
+               play["median"].get<double>(), play["p99"].get<double>(), play["update_p99"].get<double>(),
+               played["peak_mib"].get<double>());
 
-  for (const auto& [key, figure] : figures.items()) fmt::print("{:18} {:.3g}\n", key, figure.get<double>());
+    const std::string key = setup.Key() + ".";
+    for (const auto& [name, stretch] : {std::pair("launch", &launch), {"scene_change", &changes}}) {
+      figures[key + name + "_longest_frame_ratio"] = (*stretch)["longest"].get<double>() / kBudgetMs;
+      figures[key + name + "_longest_update_ratio"] = (*stretch)["longest_update"].get<double>() / kBudgetMs;
+      figures[key + name + "_frames_over_16ms"] = (*stretch)["over_budget"];
+    }
+    figures[key + "frame_median_ratio"] = play["median"].get<double>() / bareMs;
+    figures[key + "frame_p99_ratio"] = play["p99"].get<double>() / bareMs;
+    figures[key + "loads_in_play"] = played["loads_in_play"];
+    if (!isFirst) continue;
+    const double peakMiB = played["peak_mib"];
+    fmt::print("peak memory: {:.0f} MiB, bare {:.0f} MiB, so the game's own {:.0f} MiB\n", peakMiB, bareMiB,
+               peakMiB - bareMiB);
+    figures["memory_ratio"] = peakMiB / bareMiB;
+    figures["own_memory_mib"] = peakMiB - bareMiB;
+    figures["growth_mib"] = played["growth_mib"];
+  }
+
+  fmt::print("\n");
+  for (const auto& [key, figure] : figures.items()) fmt::print("{:52} {:.3g}\n", key, figure.get<double>());
   if (const auto error = Files::Write(BuildFolder() + "/bench.json", figures.dump(2) + "\n"))
     throw std::runtime_error(*error);
 }
@@ -207,7 +390,14 @@ void Benchmark() {
 }  // namespace
 }  // namespace support
 
-int main() try { support::Benchmark(); } catch (const std::exception& error) {
+int main(int argc, char** argv) try {
+  using namespace support;
+  if (argc == 1) return Benchmark(), 0;
+  const std::optional<Int2> size = argc == 4 ? ParseSize(argv[1]) : std::nullopt;
+  if (!size) throw std::runtime_error("usage: benchmark [WxH window|offscreen STRIDE]");
+  const Setup setup{*size, std::string_view(argv[2]) == "window", std::max(1, std::atoi(argv[3]))};
+  Play(setup, setup.size == kSetups[0].size && !setup.window);
+} catch (const std::exception& error) {
   fmt::print(stderr, "benchmark: {}\n", error.what());
   return 1;
 }

@@ -1,5 +1,8 @@
-// The game in its real window. It says when its first frame and its home menu are on the screen, and quits.
+// The game in its real window. It says when its first frame and its home menu are on the screen, and then the
+// longest time from one frame on the screen to the next in between, in ms; and quits.
+// usage: timed_launch WxH DATA RESOURCES
 
+#include <chrono>
 #include <cstdio>
 
 #include "app/game.h"
@@ -10,13 +13,20 @@
 
 int main(int argc, char** argv) {
   using namespace engine;
-  if (argc != 3) return 2;
-  const auto report = [isFirst = true]() mutable {
-    if (std::exchange(isFirst, false)) std::puts("frame");
+  using Clock = std::chrono::steady_clock;
+  const std::optional<Int2> size = argc == 4 ? ParseSize(argv[1]) : std::nullopt;
+  if (!size) return 2;
+  std::optional<Clock::time_point> last;
+  double longest = 0;
+  const auto report = [&] {
+    const Clock::time_point now = Clock::now();
+    if (last) longest = std::max(longest, std::chrono::duration<double, std::milli>(now - *last).count());
+    if (!last) std::puts("frame");
+    last = now;
     Platform::Get().quitRequested = Scenes::ActiveIndex() == Harlune::SceneID::MenuHome;
-    if (Platform::Get().quitRequested) std::puts("home");
+    if (Platform::Get().quitRequested) std::printf("home\n%.2f\n", longest);
     std::fflush(stdout);
   };
-  RunInWindow({.size = Int2(540, 960), .dataFolder = argv[1], .resourceFolder = argv[2], .afterFrame = report},
+  RunInWindow({.size = size, .dataFolder = argv[2], .resourceFolder = argv[3], .afterFrame = report},
               Harlune::StartGame);
 }
