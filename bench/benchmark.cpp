@@ -129,18 +129,32 @@ void MeasureLaunch(Json& figures) {
 }
 
 // The frames of one stretch of the game.
+// In ms. The main thread's own time leaves out what it waits for: the software rasteriser, which stands in for the
+// GPU, and the other programs on the machine; so it is what the frame costs the main thread.
 struct Frames {
-  std::vector<double> logic;  // the main thread's own time in the update, ms
-  std::vector<double> whole;  // that, then painting, drawing and presenting until the picture is done, ms
+  std::vector<double> update;  // the main thread's own time in the update
+  std::vector<double> work;    // its own time in the whole frame: update, paint, draw and present
+  std::vector<double> whole;   // the update's, and then the time until the picture is done
 
-  void Clear() { *this = {}; }
   void Add(const Frames& other) {
-    logic.insert(logic.end(), other.logic.begin(), other.logic.end());
-    whole.insert(whole.end(), other.whole.begin(), other.whole.end());
+    for (const auto member : {&Frames::update, &Frames::work, &Frames::whole})
+      (this->*member).insert((this->*member).end(), (other.*member).begin(), (other.*member).end());
   }
   std::string Describe() const {
-    return fmt::format("longest {:.1f} ms (update {:.1f}), {} of {} over {:.0f} ms", Longest(whole), Longest(logic),
-                       CountOver(whole, kBudgetMs), whole.size(), kBudgetMs);
+    return fmt::format(
+        "main thread's longest {:.1f} ms (update {:.1f}), {} of {} over {:.0f} ms; until drawn {:.1f} ms",
+        Longest(work), Longest(update), CountOver(work, kBudgetMs), work.size(), kBudgetMs, Longest(whole));
+  }
+  Json Figures() const {
+    return {{"frames", work.size()},
+            {"longest_work", Longest(work)},
+            {"longest_update", Longest(update)},
+            {"longest_whole", Longest(whole)},
+            {"over_budget", CountOver(work, kBudgetMs)},
+            {"median", Percentile(whole, 0.5)},
+            {"p99", Percentile(whole, 0.99)},
+            {"work_p99", Percentile(work, 0.99)},
+            {"update_p99", Percentile(update, 0.99)}};
   }
 };
 
@@ -183,9 +197,10 @@ class Session {
     m_stretch = Stretch::Idle;
 
     fmt::print(stderr,
-               "{:10} {:5} frames: update p99 {:.2f} ms; whole frame median {:.2f}, p99 {:.2f} ms; peak {:.0f} MiB\n",
-               mode, played.whole.size(), Percentile(played.logic, 0.99), Percentile(played.whole, 0.5),
-               Percentile(played.whole, 0.99), MemoryMiB("VmHWM:"));
+               "{:10} {:5} frames until drawn: median {:.2f}, p99 {:.2f} ms; main thread's p99 {:.2f} ms; peak {:.0f} "
+               "MiB\n",
+               mode, played.whole.size(), Percentile(played.whole, 0.5), Percentile(played.whole, 0.99),
+               Percentile(played.work, 0.99), MemoryMiB("VmHWM:"));
     fmt::print(stderr, "{:10} way in: {}\n{:10} way home: {}\n", "", into.Describe(), "", home.Describe());
     changes.Add(into);
     changes.Add(home);
@@ -212,7 +227,7 @@ class Session {
     }
     const double startOnThread = ThreadNow();
     update();
-    const double logic = ThreadNow() - startOnThread;
+    const double updated = ThreadNow();
     const bool isTimed =
         m_stretch == Stretch::Changes || (m_stretch == Stretch::Play && ++m_played % m_setup.stride == 0);
     if (!isTimed && ++m_idleFrames % 10 != 0) return;  // between runs it is enough that everything gets drawn
@@ -222,8 +237,9 @@ class Session {
     if (m_window) gpu.Present(false);
     gpu.WaitUntilDrawn();
     if (!isTimed) return;
-    m_frames.logic.push_back(logic * 1000);
-    m_frames.whole.push_back((logic + Now() - painting) * 1000);
+    m_frames.update.push_back((updated - startOnThread) * 1000);
+    m_frames.work.push_back((ThreadNow() - startOnThread) * 1000);
+    m_frames.whole.push_back((updated - startOnThread + Now() - painting) * 1000);
   }
 
   Setup m_setup;
@@ -319,16 +335,9 @@ void Play(const Setup& setup, bool measuresGrowth) {
     Platform::Get().isRealTime = false;  // waits for every load, so that the bots' timeouts hold at any speed
     if (measuresGrowth) figures["growth_mib"] = MeasureGrowth(session);
     figures["loads_in_play"] = session.loadsInPlay;
-    for (const auto& [name, frames] :
-         {std::pair("launch", &session.launch), {"changes", &session.changes}, {"play", &session.play}}) {
-      figures[name] = {{"longest", Longest(frames->whole)},
-                       {"longest_update", Longest(frames->logic)},
-                       {"over_budget", CountOver(frames->whole, kBudgetMs)},
-                       {"frames", frames->whole.size()},
-                       {"median", Percentile(frames->whole, 0.5)},
-                       {"p99", Percentile(frames->whole, 0.99)},
-                       {"update_p99", Percentile(frames->logic, 0.99)}};
-    }
+    figures["launch"] = session.launch.Figures();
+    figures["changes"] = session.changes.Figures();
+    figures["play"] = session.play.Figures();
   }
   fmt::print("{}\n", figures.dump());
 }
@@ -355,22 +364,26 @@ void Benchmark() {
                                         .lines.back());
     const Json &launch = played["launch"], &changes = played["changes"], &play = played["play"];
     for (const auto& [name, stretch] : {std::pair("launch", &launch), {"between scenes", &changes}}) {
-      fmt::print("{:15} longest frame {:.1f} ms (update {:.1f}); {} of {} frames over {:.0f} ms\n", name,
-                 (*stretch)["longest"].get<double>(), (*stretch)["longest_update"].get<double>(),
-                 (*stretch)["over_budget"].get<int>(), (*stretch)["frames"].get<int>(), kBudgetMs);
+      fmt::print(
+          "{:15} main thread's longest frame {:.1f} ms (update {:.1f}), {} of {} frames over {:.0f} ms; "
+          "longest until drawn {:.1f} ms\n",
+          name, (*stretch)["longest_work"].get<double>(), (*stretch)["longest_update"].get<double>(),
+          (*stretch)["over_budget"].get<int>(), (*stretch)["frames"].get<int>(), kBudgetMs,
+          (*stretch)["longest_whole"].get<double>());
     }
-    fmt::print("{:15} frame median {:.2f} ms, p99 {:.2f} ms (update p99 {:.2f}); peak {:.0f} MiB\n", "in play",
-               play["median"].get<double>(), play["p99"].get<double>(), play["update_p99"].get<double>(),
+    fmt::print("{:15} until drawn: median {:.2f} ms, p99 {:.2f} ms; main thread's p99 {:.2f} ms; peak {:.0f} MiB\n",
+               "in play", play["median"].get<double>(), play["p99"].get<double>(), play["work_p99"].get<double>(),
                played["peak_mib"].get<double>());
 
     const std::string key = setup.Key() + ".";
     for (const auto& [name, stretch] : {std::pair("launch", &launch), {"scene_change", &changes}}) {
-      figures[key + name + "_longest_frame_ratio"] = (*stretch)["longest"].get<double>() / kBudgetMs;
-      figures[key + name + "_longest_update_ratio"] = (*stretch)["longest_update"].get<double>() / kBudgetMs;
+      figures[key + name + "_longest_frame_ratio"] = (*stretch)["longest_work"].get<double>() / kBudgetMs;
       figures[key + name + "_frames_over_16ms"] = (*stretch)["over_budget"];
+      figures[key + name + "_longest_until_drawn_ratio"] = (*stretch)["longest_whole"].get<double>() / kBudgetMs;
     }
     figures[key + "frame_median_ratio"] = play["median"].get<double>() / bareMs;
     figures[key + "frame_p99_ratio"] = play["p99"].get<double>() / bareMs;
+    figures[key + "main_thread_p99_ratio"] = play["work_p99"].get<double>() / bareMs;
     figures[key + "loads_in_play"] = played["loads_in_play"];
     if (!isFirst) continue;
     const double peakMiB = played["peak_mib"];
