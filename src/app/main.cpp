@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kUsage = R"(usage: purrloop [OPTION]... [LINK]
 
-  --size WxH      the window's size; by default 9:16, as large as fits the desktop
+  --size WxH      the window's size, each side 64 to 8192; by default 9:16, as large as fits the desktop
   --data-dir DIR  where saves and settings are kept; by default $XDG_DATA_HOME/purrloop
   --help          show this text
   --version       show the version
@@ -47,7 +47,10 @@ int main(int argc, char** argv) try {
     }
     if (argument == "--size") {
       options.size = engine::ParseSize(++i < argc ? argv[i] : "");
-      if (!options.size) throw std::runtime_error("--size takes a width and a height, such as 540x960");
+      if (!options.size) {
+        throw std::runtime_error(fmt::format("--size takes a width and a height from {} to {} pixels, such as 540x960",
+                                             engine::kSmallestSide, engine::kLargestSide));
+      }
     } else if (argument == "--data-dir") {
       if (++i == argc || !argv[i][0]) throw std::runtime_error("--data-dir takes a folder");
       options.dataFolder = std::filesystem::absolute(argv[i]);

@@ -33,6 +33,7 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
       {{Program(), "--loud"}, "unknown option --loud"},
       {{Program(), "--size", "big"}, "--size takes"},
       {{Program(), "--size"}, "--size takes"},
+      {{Program(), "--size", "40x9000"}, "--size takes a width and a height from 64 to 8192 pixels"},
       {{Program(), "--data-dir"}, "--data-dir takes"},
       {{Program()}, "no home folder"},
       {{Program(), "--data-dir", folder.path}, "no display"},
@@ -43,6 +44,23 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
     EXPECT_EQ(game.Wait(), 1) << reason;
     EXPECT_THAT(game.Err(), testing::MatchesRegex("purrloop: [^\n]*" + reason + "[^\n]*\n"));
   }
+}
+
+// What it says without a display, or for --help, it says at once: it has no tools to build with here.
+TEST(Program, ThePlayScriptAnswersBeforeItBuilds) {
+  const TempFolder tools;
+  for (const char* tool : {"bash", "dirname", "sed", "uname"}) {
+    std::filesystem::create_symlink("/usr/bin/" + std::string(tool), tools / tool);
+  }
+  const std::string script = SourceFolder() + "/scripts/play";
+  Process help({script, "--size", "540x960", "--help"}, {"PATH=" + tools.path});
+  EXPECT_EQ(help.Wait(), 0) << help.Err();
+  EXPECT_THAT(help.Out(), HasSubstr("usage: scripts/play"));
+  EXPECT_THAT(help.Out(), HasSubstr("--data-dir DIR"));
+
+  Process noDisplay({script}, {"PATH=" + tools.path});
+  EXPECT_EQ(noDisplay.Wait(), 1);
+  EXPECT_THAT(noDisplay.Err(), testing::MatchesRegex("purrloop: no display[^\n]*\n"));
 }
 
 // A pixel of the screen file that Xvfb keeps, as 0xRRGGBB.

@@ -7,6 +7,7 @@ namespace support {
 
 std::string ResourceFolder() { return RESOURCE_FOLDER; }
 std::string BuildFolder() { return BUILD_FOLDER; }
+std::string SourceFolder() { return SOURCE_FOLDER; }
 
 TempFolder::TempFolder() : path(std::filesystem::temp_directory_path() / "purrloop-test-XXXXXX") {
   if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a temporary folder");

@@ -6,6 +6,7 @@ namespace support {
 
 std::string ResourceFolder();
 std::string BuildFolder();
+std::string SourceFolder();
 
 // A fresh folder that is removed with this object.
 struct TempFolder {

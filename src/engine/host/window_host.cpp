@@ -201,8 +201,9 @@ std::optional<Int2> ParseSize(const std::string& text) {
   Int2 size(0);
   char rest = 0;
   const bool parsed = std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &rest) == 2;
-  return parsed && std::min(size.x, size.y) >= 64 && std::max(size.x, size.y) <= 8192 ? std::optional(size)
-                                                                                      : std::nullopt;
+  return parsed && std::min(size.x, size.y) >= kSmallestSide && std::max(size.x, size.y) <= kLargestSide
+             ? std::optional(size)
+             : std::nullopt;
 }
 
 std::string ProgramFolder() {

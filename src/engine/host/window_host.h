@@ -21,7 +21,9 @@ struct WindowOptions {
 // Opens the window, calls `start` in the new app, and runs it until it is closed. Throws when it cannot start.
 void RunInWindow(const WindowOptions& options, const Action& start);
 
-// "540x960"; none for anything else, or for a size that no screen has.
+// Pixels; no screen has a side outside these.
+inline constexpr int kSmallestSide = 64, kLargestSide = 8192;
+// "540x960"; none for anything else, or for a side outside the bounds above.
 std::optional<Int2> ParseSize(const std::string& text);
 // The folder that holds the running program.
 std::string ProgramFolder();
