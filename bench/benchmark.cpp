@@ -99,38 +99,42 @@ Output Run(const std::string& command, bool showErrors = false) {
 }
 
 void MeasureLaunch(Json& figures) {
-  std::vector<double> bare, first, home, longest, largeLongest;
+  std::vector<double> bare, first, home, gaps, largeGaps, works, largeWorks;
   for (int i = 0; i < kLaunches + kLargeLaunches; ++i) {
     const bool isLarge = i >= kLaunches;
     const TempFolder data;
     if (!isLarge) bare.push_back(Run("bare_window").times.at(0));
     const Output game =
         Run(fmt::format("timed_launch {} {} {}", isLarge ? "1080x1920" : "540x960", data.path, ResourceFolder()));
-    if (isLarge) {
-      largeLongest.push_back(std::stod(game.lines.at(2)));
-      continue;
-    }
+    double gap = 0, work = 0;
+    if (std::sscanf(game.lines.at(2).c_str(), "%lf %lf", &gap, &work) != 2) throw std::runtime_error("timed_launch?");
+    (isLarge ? largeGaps : gaps).push_back(gap);
+    (isLarge ? largeWorks : works).push_back(work);
+    if (isLarge) continue;
     first.push_back(game.times.at(0));
     home.push_back(game.times.at(1));
-    longest.push_back(std::stod(game.lines.at(2)));
   }
+  const auto spread = [](const std::vector<double>& values) {
+    return fmt::format("{:.0f} ms ({:.0f} to {:.0f})", Percentile(values, 0.5), Percentile(values, 0), Longest(values));
+  };
   fmt::print("first frame: {:.0f} ms, bare {:.0f} ms; home after {:.2f} s\n", Percentile(first, 0.5) * 1000,
              Percentile(bare, 0.5) * 1000, Percentile(home, 0.5));
-  fmt::print(
-      "longest frame in the window from the first frame to home: 540x960 {:.0f} ms (of {} launches: {:.0f} to "
-      "{:.0f}), 1080x1920 {:.0f} ms ({:.0f} to {:.0f})\n",
-      Percentile(longest, 0.5), longest.size(), Percentile(longest, 0), Longest(longest), Percentile(largeLongest, 0.5),
-      Percentile(largeLongest, 0), Longest(largeLongest));
+  fmt::print("in the window from the first frame to home, {} and {} launches:\n", kLaunches, kLargeLaunches);
+  fmt::print("  main thread's longest frame: 540x960 {}, 1080x1920 {}\n", spread(works), spread(largeWorks));
+  fmt::print("  longest time between frames: 540x960 {}, 1080x1920 {}\n", spread(gaps), spread(largeGaps));
   figures["first_frame_ratio"] = Percentile(first, 0.5) / Percentile(bare, 0.5);
   figures["home_seconds"] = Percentile(home, 0.5);
-  // A frame that is on time is paced to the refresh: 1 is as good as it gets.
-  figures["launch_window_longest_frame_ratio"] = Percentile(longest, 0.5) / kRefreshMs;
-  figures["launch_window_longest_frame_ratio_1080x1920"] = Percentile(largeLongest, 0.5) / kRefreshMs;
+  // Of the game's own window; those of the played setups below come from the headless driver.
+  figures["launch_540x960.longest_frame_ratio"] = Percentile(works, 0.5) / kBudgetMs;
+  figures["launch_1080x1920.longest_frame_ratio"] = Percentile(largeWorks, 0.5) / kBudgetMs;
+  // Frames are paced to the refresh: 1 is as good as it gets.
+  figures["launch_540x960.longest_gap_ratio"] = Percentile(gaps, 0.5) / kRefreshMs;
+  figures["launch_1080x1920.longest_gap_ratio"] = Percentile(largeGaps, 0.5) / kRefreshMs;
 }
 
-// The frames of one stretch of the game.
-// In ms. The main thread's own time leaves out what it waits for: the software rasteriser, which stands in for the
-// GPU, and the other programs on the machine; so it is what the frame costs the main thread.
+// The frames of one stretch of the game, in ms. The main thread's own time leaves out what it waits for: the software
+// rasteriser, which stands in for the GPU, and the other programs on the machine; so it is what the frame costs the
+// main thread.
 struct Frames {
   std::vector<double> update;  // the main thread's own time in the update
   std::vector<double> work;    // its own time in the whole frame: update, paint, draw and present
