@@ -16,7 +16,7 @@ constexpr const char* kUsage = R"(usage: purrloop [OPTION]... [LINK]
   --help          show this text
   --version       show the version
 
-LINK is a deep link to open the game with.
+LINK is a link to open the game with, such as purrloop://open?gift.
 )";
 
 std::string DefaultDataFolder() {
