@@ -1,25 +1,69 @@
 #include "audio/clip_sound_manager.h"
 
-#include "audio/built_in_chart.h"
+#include "audio/song_files.h"
 #include "audio/sound_manager.h"
+#include "core/events/event_dispatcher.h"
 #include "core/util/strings.h"
+#include "engine/storage/files.h"
+#include "engine/storage/resources.h"
 
 namespace Harlune {
+namespace {
+
+// Where SoundManager keeps a song that it downloaded, in the data folder, for either mode.
+std::string DownloadedFile(const SongDataModel& song, const char* extension) {
+  return std::string(ClipSoundManager::MUSIC_PATH) + "/" + song.SongNameDownload + extension;
+}
+
+}  // namespace
 
 void ClipSoundManager::LoadSongMode(const SongDataModel& songData, GameMode mode) {
   StopSong();
+  ForgetDownload();
   LoadSong(songData, mode);
   LoadSongDataMode(songData, mode);
 }
 
 void ClipSoundManager::LoadSong(const SongDataModel& songData, GameMode mode) {
   const char* pattern = mode == GameMode::Pawkeys ? MUSIC_CLIP_PATH : YB_MUSIC_CLIP_PATH;
-  m_songClip = Resources::GetClip(ReplaceAll(pattern, SONG_NAME_REPLACEMENT, songData.SongNameDownload));
+  m_songClip = songData.IsLocal
+                   ? Resources::GetClip(ReplaceAll(pattern, SONG_NAME_REPLACEMENT, songData.SongNameDownload))
+                   : nullptr;
+  if (m_songClip) return;
+  const auto bytes = DataFolder::Read(DownloadedFile(songData, SoundManager::SONG_EXTENSION));
+  if (bytes) m_songClip = Clip::FromBytes(songData.SongNameDownload, *bytes);  // none for what is not audio
 }
 
 void ClipSoundManager::LoadSongDataMode(const SongDataModel& songData, GameMode mode) {
   const std::string folder = mode == GameMode::Pawkeys ? MUSIC_PATH : YB_MUSIC_PATH;
-  m_songDataString = LoadBuiltInChart(folder + "/" + songData.SongNameDownload);
+  m_songDataString = songData.IsLocal ? LoadBuiltInChart(folder + "/" + songData.SongNameDownload) : "";
+  if (!m_songDataString.empty()) return;
+  const auto downloaded = ReadDownloadedChart(DownloadedFile(songData, SONG_DATA_EXTENSION));
+  if (downloaded && IsChartRecord(*downloaded)) m_songDataString = *downloaded;
+}
+
+void ClipSoundManager::DownloadSong(SongRef songData) {
+  ForgetDownload();
+  m_songDownloading = songData;
+  RegisterListener(*this, HLEventID::LoadSongSuccess, &ClipSoundManager::OnSongDownloaded);
+  SoundManager& sound = SoundManager::Instance();
+  sound.CurrentDownloadProcess = 0;  // not what is left of an earlier download
+  sound.LoadSongMode(std::move(songData));
+}
+
+void ClipSoundManager::ForgetDownload() {
+  if (std::exchange(m_songDownloading, nullptr)) {
+    RemoveListener(*this, HLEventID::LoadSongSuccess, &ClipSoundManager::OnSongDownloaded);
+  }
+}
+
+void ClipSoundManager::OnSongDownloaded(const EventParam&) {
+  const SoundManager& sound = SoundManager::Instance();
+  if (!m_songDownloading || sound.CurrentSongLoaded() != m_songDownloading->ID) return;
+  ForgetDownload();
+  // The sound that SoundManager has checked, so that it is decoded once.
+  m_songClip = sound.SongClip();
+  m_songDataString = sound.SongDataString;
 }
 
 void ClipSoundManager::ListenSong(const SongDataModel& songData, GameMode mode) {

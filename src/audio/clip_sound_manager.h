@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/event_handler.h"
 #include "core/game_mode.h"
 #include "core/records/song_data_model.h"
 #include "core/singleton_component.h"
@@ -7,7 +8,8 @@
 
 namespace Harlune {
 
-// Plays the built-in song of Pawkeys or Yumble, and holds its chart. Times are seconds.
+// Plays the song of Pawkeys or Yumble, and holds its chart. Times are seconds. A song that does not ship comes from
+// the data folder, where SoundManager downloads it.
 class ClipSoundManager : public SingletonComponent<ClipSoundManager> {
  public:
   static constexpr char SONG_DATA_EXTENSION[] = ".json";
@@ -17,10 +19,15 @@ class ClipSoundManager : public SingletonComponent<ClipSoundManager> {
   static constexpr char YB_MUSIC_CLIP_PATH[] = "YumbleMusic/{songname}_clip";
   static constexpr char SONG_NAME_REPLACEMENT[] = "{songname}";
 
-  // Stops, and loads the clip and the chart.
+  // Stops, and loads the clip and the chart from the resources or the data folder.
   void LoadSongMode(const SongDataModel& songData, GameMode mode);
   void LoadSong(const SongDataModel& songData, GameMode mode);
   void LoadSongDataMode(const SongDataModel& songData, GameMode mode);
+  // Both parts of the song are here, so that it can be played without a download.
+  bool HasSong() const { return m_songClip && !m_songDataString.empty(); }
+  // A loading action: fetches what the song lacks through SoundManager, which posts LoadSongSuccess or LoadSongFailed,
+  // and takes the song from it.
+  void DownloadSong(SongRef songData);
   // Plays the song as a preview; the chart stays.
   void ListenSong(const SongDataModel& songData, GameMode mode);
 
@@ -40,11 +47,14 @@ class ClipSoundManager : public SingletonComponent<ClipSoundManager> {
  private:
   void InitSingleton() override { m_audio = &GetObject().Add<AudioSource>(); }
   void Seek(float time);
+  void OnSongDownloaded(const EventParam& sender);
+  void ForgetDownload();
 
   AudioSource* m_audio = nullptr;
   float m_musicLatency = 0;  // added to every start position
   ClipRef m_songClip;
   std::string m_songDataString;
+  SongRef m_songDownloading;
 };
 
 }  // namespace Harlune

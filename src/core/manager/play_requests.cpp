@@ -112,9 +112,15 @@ const char* GameManager::LastSongIDDefine() const { return Mode == GameMode::Paw
 
 void GameManager::PlaySongWithMode(SongRef songData) {
   CurrentSong = std::move(songData);
-  ClipSoundManager::Instance().LoadSongMode(*CurrentSong, Mode);
+  ClipSoundManager& clips = ClipSoundManager::Instance();
+  clips.LoadSongMode(*CurrentSong, Mode);
   Prefs::SetInt(LastSongIDDefine(), CurrentSong->ID);
-  HLSceneManager::Instance().LoadScene(Mode == GameMode::Pawkeys ? SceneID::PawkeysMainGame : SceneID::YumbleMainGame);
+  // What does not ship and has not been downloaded yet is fetched behind the loading scene's bar.
+  Action download;
+  if (!clips.HasSong())
+    download = Bind(*this, [song = CurrentSong] { ClipSoundManager::Instance().DownloadSong(song); });
+  HLSceneManager::Instance().LoadScene(Mode == GameMode::Pawkeys ? SceneID::PawkeysMainGame : SceneID::YumbleMainGame,
+                                       std::move(download));
 }
 
 void GameManager::PlayLastSongPlayed() {
