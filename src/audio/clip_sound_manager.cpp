@@ -26,20 +26,22 @@ void ClipSoundManager::LoadSongMode(const SongDataModel& songData, GameMode mode
 
 void ClipSoundManager::LoadSong(const SongDataModel& songData, GameMode mode) {
   const char* pattern = mode == GameMode::Pawkeys ? MUSIC_CLIP_PATH : YB_MUSIC_CLIP_PATH;
-  m_songClip = songData.IsLocal
-                   ? Resources::GetClip(ReplaceAll(pattern, SONG_NAME_REPLACEMENT, songData.SongNameDownload))
-                   : nullptr;
-  if (m_songClip) return;
-  const auto bytes = DataFolder::Read(DownloadedFile(songData, SoundManager::SONG_EXTENSION));
-  if (bytes) m_songClip = Clip::FromBytes(songData.SongNameDownload, *bytes);  // none for what is not audio
+  if (songData.IsLocal) {
+    m_songClip = Resources::GetClip(ReplaceAll(pattern, SONG_NAME_REPLACEMENT, songData.SongNameDownload));
+  } else {
+    const auto bytes = DataFolder::Read(DownloadedFile(songData, SoundManager::SONG_EXTENSION));
+    m_songClip = bytes ? Clip::FromBytes(songData.SongNameDownload, *bytes) : nullptr;  // none for what is not audio
+  }
 }
 
 void ClipSoundManager::LoadSongDataMode(const SongDataModel& songData, GameMode mode) {
   const std::string folder = mode == GameMode::Pawkeys ? MUSIC_PATH : YB_MUSIC_PATH;
-  m_songDataString = songData.IsLocal ? LoadBuiltInChart(folder + "/" + songData.SongNameDownload) : "";
-  if (!m_songDataString.empty()) return;
-  const auto downloaded = ReadDownloadedChart(DownloadedFile(songData, SONG_DATA_EXTENSION));
-  if (downloaded && IsChartRecord(*downloaded)) m_songDataString = *downloaded;
+  if (songData.IsLocal) {
+    m_songDataString = LoadBuiltInChart(folder + "/" + songData.SongNameDownload);
+  } else {
+    const auto downloaded = ReadDownloadedChart(DownloadedFile(songData, SONG_DATA_EXTENSION));
+    m_songDataString = downloaded && IsChartRecord(*downloaded) ? *downloaded : "";
+  }
 }
 
 void ClipSoundManager::DownloadSong(SongRef songData) {
@@ -67,8 +69,32 @@ void ClipSoundManager::OnSongDownloaded(const EventParam&) {
 }
 
 void ClipSoundManager::ListenSong(const SongDataModel& songData, GameMode mode) {
+  ForgetPreview();
   LoadSong(songData, mode);
   PlaySong(0);
+  if (m_songClip || songData.IsLocal) return;
+  m_previewDownloading = std::make_shared<SongDataModel>(songData);
+  RegisterListener(*this, HLEventID::LoadSongMP3Success, &ClipSoundManager::OnPreviewDownloaded);
+  SoundManager::Instance().LoadSongMp3Mode(m_previewDownloading, nullptr, false, true);
+}
+
+void ClipSoundManager::ForgetPreview() {
+  if (std::exchange(m_previewDownloading, nullptr)) {
+    RemoveListener(*this, HLEventID::LoadSongMP3Success, &ClipSoundManager::OnPreviewDownloaded);
+  }
+}
+
+void ClipSoundManager::OnPreviewDownloaded(const EventParam&) {
+  const SoundManager& sound = SoundManager::Instance();
+  if (!m_previewDownloading || sound.CurrentSongLoaded() != m_previewDownloading->ID) return;
+  ForgetPreview();
+  m_songClip = sound.SongClip();
+  PlaySong(0);
+}
+
+void ClipSoundManager::StopSong() {
+  ForgetPreview();  // a preview that was stopped does not start when its audio arrives
+  m_audio->Stop();
 }
 
 void ClipSoundManager::PlaySong(float time) {

@@ -8,7 +8,7 @@
 
 namespace Harlune {
 
-// Plays the song of Pawkeys or Yumble, and holds its chart. Times are seconds. A song that does not ship comes from
+// Plays the song of Pawkeys or Yumble, and holds its chart. Times are seconds. A song that is not built in comes from
 // the data folder, where SoundManager downloads it.
 class ClipSoundManager : public SingletonComponent<ClipSoundManager> {
  public:
@@ -23,19 +23,19 @@ class ClipSoundManager : public SingletonComponent<ClipSoundManager> {
   void LoadSongMode(const SongDataModel& songData, GameMode mode);
   void LoadSong(const SongDataModel& songData, GameMode mode);
   void LoadSongDataMode(const SongDataModel& songData, GameMode mode);
-  // Both parts of the song are here, so that it can be played without a download.
+  // Both parts of the song are here.
   bool HasSong() const { return m_songClip && !m_songDataString.empty(); }
   // A loading action: fetches what the song lacks through SoundManager, which posts LoadSongSuccess or LoadSongFailed,
   // and takes the song from it.
   void DownloadSong(SongRef songData);
-  // Plays the song as a preview; the chart stays.
+  // Plays the song as a preview; the chart stays. Audio that is not here yet plays once it has been downloaded.
   void ListenSong(const SongDataModel& songData, GameMode mode);
 
   // With the music off it runs silently, so that the game stays in time.
   void PlaySong(float time);
   void ResumeSong(float time);
   void SetPauseSong(bool isPause);
-  void StopSong() { m_audio->Stop(); }
+  void StopSong();
   void ChangeSpeed(float pitch) { m_audio->SetPitch(pitch); }
   void UpdateMusicLatency(float newMusicLatency) { m_musicLatency = newMusicLatency; }
 
@@ -48,13 +48,16 @@ class ClipSoundManager : public SingletonComponent<ClipSoundManager> {
   void InitSingleton() override { m_audio = &GetObject().Add<AudioSource>(); }
   void Seek(float time);
   void OnSongDownloaded(const EventParam& sender);
+  void OnPreviewDownloaded(const EventParam& sender);
   void ForgetDownload();
+  void ForgetPreview();
 
   AudioSource* m_audio = nullptr;
   float m_musicLatency = 0;  // added to every start position
   ClipRef m_songClip;
   std::string m_songDataString;
   SongRef m_songDownloading;
+  SongRef m_previewDownloading;
 };
 
 }  // namespace Harlune

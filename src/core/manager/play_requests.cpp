@@ -115,9 +115,9 @@ void GameManager::PlaySongWithMode(SongRef songData) {
   ClipSoundManager& clips = ClipSoundManager::Instance();
   clips.LoadSongMode(*CurrentSong, Mode);
   Prefs::SetInt(LastSongIDDefine(), CurrentSong->ID);
-  // What does not ship and has not been downloaded yet is fetched behind the loading scene's bar.
+  // A song that is not built in, and not yet wholly downloaded, is fetched behind the loading scene's bar.
   Action download;
-  if (!clips.HasSong())
+  if (!CurrentSong->IsLocal && !clips.HasSong())
     download = Bind(*this, [song = CurrentSong] { ClipSoundManager::Instance().DownloadSong(song); });
   HLSceneManager::Instance().LoadScene(Mode == GameMode::Pawkeys ? SceneID::PawkeysMainGame : SceneID::YumbleMainGame,
                                        std::move(download));

@@ -45,24 +45,26 @@ class DownloadedSong : public testing::Test {
     server.Serve("/Music/far_away.ogg", audio);
     server.Serve("/Music/far_away.json", chart);
   }
-  // From the first Pawkeys board, the tutorial's, to the song's row.
-  void ChooseFarAway() {
+  // From the first Pawkeys board, the tutorial's, to the song's row in the list.
+  const Pawkeys::SongRow& FindFarAway() {
     bot().Enter();
     player->Tap("Songs");
     player->Step(0.4);
     const Object& list = Board::Get("UI_PopUp_ListSong/Song list");
     for (int drags = 0; drags < 20; ++drags) {
       for (const auto* row : list.GetAll<Pawkeys::SongRow>()) {
-        const Object& play = *row->GetObject().Find("Play");
-        if (row->Song()->ID != kRemote || !list.WorldRect().Contains(play.WorldPosition())) continue;
-        player->Tap(play);
-        return player->WaitForScene(SceneID::LoadingScene);
+        if (row->Song()->ID == kRemote && list.WorldRect().Contains(row->GetObject().Find("Play")->WorldPosition()))
+          return *row;
       }
       const Vec2 middle = Board::CenterOf(list);
       player->Drag(middle, middle - Vec2(0, 200), 0.5);
       player->Step(0.8);
     }
-    FAIL() << "the list has no row for the song";
+    throw std::runtime_error("the list has no row for the song");
+  }
+  void ChooseFarAway() {
+    player->Tap(*FindFarAway().GetObject().Find("Play"));
+    player->WaitForScene(SceneID::LoadingScene);
   }
   bool IsAudible() {
     player->recorded.clear();
@@ -110,6 +112,26 @@ TEST_F(DownloadedSong, IsFetchedBehindTheLoadingBarAndPlaysWithItsChart) {
   EXPECT_TRUE(ClipSoundManager::Instance().HasSong());
   EXPECT_EQ(RequestsFor("far_away.ogg"), 1);
   EXPECT_EQ(RequestsFor("far_away.json"), 1);
+}
+
+TEST_F(DownloadedSong, ItsPreviewStartsOnceItsAudioIsDownloaded) {
+  Launch();
+  ServeSong({audio}, {Chart(kChart)});
+  const Object& listen = *FindFarAway().GetObject().Find("Listen");
+  player->Tap(listen);
+  ASSERT_TRUE(player->StepUntil([] { return Board::Song().IsPlaying(); }, kPatience));
+  EXPECT_EQ(Board::Song().GetClip()->frames, Resources::GetClip("Music/ode_to_joy_clip")->frames);
+  EXPECT_TRUE(IsAudible());
+  player->Tap(listen);
+  EXPECT_FALSE(IsAudible());
+
+  DataFolder::Remove("Music/far_away.ogg");
+  player->Tap(listen);
+  player->Tap("Close");  // before the audio is here
+  player->Step(1);
+  EXPECT_TRUE(DataFolder::Exists("Music/far_away.ogg"));
+  EXPECT_FALSE(IsAudible());
+  EXPECT_EQ(RequestsFor("far_away.json"), 0);
 }
 
 TEST_F(DownloadedSong, YumbleFetchesItTheSameWay) {
