@@ -19,7 +19,7 @@ std::string DownloadedFile(const SongDataModel& song, const char* extension) {
 
 void ClipSoundManager::LoadSongMode(const SongDataModel& songData, GameMode mode) {
   StopSong();
-  ForgetDownload();
+  ForgetAwaited();
   LoadSong(songData, mode);
   LoadSongDataMode(songData, mode);
 }
@@ -45,55 +45,46 @@ void ClipSoundManager::LoadSongDataMode(const SongDataModel& songData, GameMode 
 }
 
 void ClipSoundManager::DownloadSong(SongRef songData) {
-  ForgetDownload();
-  m_songDownloading = songData;
-  RegisterListener(*this, HLEventID::LoadSongSuccess, &ClipSoundManager::OnSongDownloaded);
+  Await(songData, HLEventID::LoadSongSuccess, [this] { m_songDataString = SoundManager::Instance().SongDataString; });
   SoundManager& sound = SoundManager::Instance();
   sound.CurrentDownloadProcess = 0;  // not what is left of an earlier download
   sound.LoadSongMode(std::move(songData));
 }
 
-void ClipSoundManager::ForgetDownload() {
-  if (std::exchange(m_songDownloading, nullptr)) {
-    RemoveListener(*this, HLEventID::LoadSongSuccess, &ClipSoundManager::OnSongDownloaded);
-  }
-}
-
-void ClipSoundManager::OnSongDownloaded(const EventParam&) {
-  const SoundManager& sound = SoundManager::Instance();
-  if (!m_songDownloading || sound.CurrentSongLoaded() != m_songDownloading->ID) return;
-  ForgetDownload();
-  // The sound that SoundManager has checked, so that it is decoded once.
-  m_songClip = sound.SongClip();
-  m_songDataString = sound.SongDataString;
-}
-
 void ClipSoundManager::ListenSong(const SongDataModel& songData, GameMode mode) {
-  ForgetPreview();
+  ForgetAwaited();
   LoadSong(songData, mode);
   PlaySong(0);
   if (m_songClip || songData.IsLocal) return;
-  m_previewDownloading = std::make_shared<SongDataModel>(songData);
-  RegisterListener(*this, HLEventID::LoadSongMP3Success, &ClipSoundManager::OnPreviewDownloaded);
-  SoundManager::Instance().LoadSongMp3Mode(m_previewDownloading, nullptr, false, true);
+  const auto song = std::make_shared<SongDataModel>(songData);
+  Await(song, HLEventID::LoadSongMP3Success, [this] { PlaySong(0); });
+  SoundManager::Instance().LoadSongMp3Mode(song, nullptr, false, true);
 }
 
-void ClipSoundManager::ForgetPreview() {
-  if (std::exchange(m_previewDownloading, nullptr)) {
-    RemoveListener(*this, HLEventID::LoadSongMP3Success, &ClipSoundManager::OnPreviewDownloaded);
-  }
+void ClipSoundManager::Await(SongRef song, HLEventID loaded, Action then) {
+  ForgetAwaited();
+  m_awaited = {std::move(song), loaded, std::move(then)};
+  RegisterListener(*this, loaded, &ClipSoundManager::OnAwaitedLoaded);
 }
 
-void ClipSoundManager::OnPreviewDownloaded(const EventParam&) {
+void ClipSoundManager::ForgetAwaited() {
+  if (!m_awaited.song) return;
+  RemoveListener(*this, m_awaited.loaded, &ClipSoundManager::OnAwaitedLoaded);
+  m_awaited = {};
+}
+
+void ClipSoundManager::OnAwaitedLoaded(const EventParam&) {
   const SoundManager& sound = SoundManager::Instance();
-  if (!m_previewDownloading || sound.CurrentSongLoaded() != m_previewDownloading->ID) return;
-  ForgetPreview();
-  m_songClip = sound.SongClip();
-  PlaySong(0);
+  if (!m_awaited.song || sound.CurrentSongLoaded() != m_awaited.song->ID) return;
+  const Action then = std::move(m_awaited.then);
+  ForgetAwaited();
+  m_songClip = sound.SongClip();  // the sound that SoundManager has checked, so that it is decoded once
+  then();
 }
 
 void ClipSoundManager::StopSong() {
-  ForgetPreview();  // a preview that was stopped does not start when its audio arrives
+  // A preview that was stopped does not start when its audio arrives.
+  if (m_awaited.loaded == HLEventID::LoadSongMP3Success) ForgetAwaited();
   m_audio->Stop();
 }
 

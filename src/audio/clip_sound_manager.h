@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/event_handler.h"
+#include "core/events/event_ids.h"
 #include "core/game_mode.h"
 #include "core/records/song_data_model.h"
 #include "core/singleton_component.h"
@@ -47,17 +48,20 @@ class ClipSoundManager : public SingletonComponent<ClipSoundManager> {
  private:
   void InitSingleton() override { m_audio = &GetObject().Add<AudioSource>(); }
   void Seek(float time);
-  void OnSongDownloaded(const EventParam& sender);
-  void OnPreviewDownloaded(const EventParam& sender);
-  void ForgetDownload();
-  void ForgetPreview();
+  // Takes the song's sound from SoundManager once it posts `loaded` for it, then runs `then`.
+  void Await(SongRef song, HLEventID loaded, Action then);
+  void ForgetAwaited();
+  void OnAwaitedLoaded(const EventParam& sender);
 
   AudioSource* m_audio = nullptr;
   float m_musicLatency = 0;  // added to every start position
   ClipRef m_songClip;
   std::string m_songDataString;
-  SongRef m_songDownloading;
-  SongRef m_previewDownloading;
+  struct Awaited {
+    SongRef song;
+    HLEventID loaded{};
+    Action then;
+  } m_awaited;
 };
 
 }  // namespace Harlune
