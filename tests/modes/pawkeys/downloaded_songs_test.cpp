@@ -1,13 +1,11 @@
 // Songs of a downloaded catalogue, whose files come from the storage server.
 
-#include <filesystem>
-
 #include "board.h"
 #include "core/hl_game_config.h"
 #include "engine/storage/files.h"
 #include "engine/storage/record_json.h"
-#include "modes/pawkeys/songs/song_row.h"
 #include "shell/scene_id.h"
+#include "support/listening.h"
 #include "support/loopback_server.h"
 
 namespace Harlune::Velmora {
@@ -48,31 +46,13 @@ class DownloadedSong : public testing::Test {
   // From the first Pawkeys board, the tutorial's, to the song's row in the list.
   const Pawkeys::SongRow& FindFarAway() {
     bot().Enter();
-    player->Tap("Songs");
-    player->Step(0.4);
-    const Object& list = Board::Get("UI_PopUp_ListSong/Song list");
-    for (int drags = 0; drags < 20; ++drags) {
-      for (const auto* row : list.GetAll<Pawkeys::SongRow>()) {
-        if (row->Song()->ID == kRemote && list.WorldRect().Contains(row->GetObject().Find("Play")->WorldPosition()))
-          return *row;
-      }
-      const Vec2 middle = Board::CenterOf(list);
-      player->Drag(middle, middle - Vec2(0, 200), 0.5);
-      player->Step(0.8);
-    }
-    throw std::runtime_error("the list has no row for the song");
+    return bot().FindSongRow("Far Away");
   }
   void ChooseFarAway() {
     player->Tap(*FindFarAway().GetObject().Find("Play"));
     player->WaitForScene(SceneID::LoadingScene);
   }
-  bool IsAudible() {
-    player->recorded.clear();
-    player->recording = true;
-    player->Step(0.3);
-    player->recording = false;
-    return std::ranges::any_of(player->recorded, [](float sample) { return std::abs(sample) > 0.005f; });
-  }
+  bool IsAudible() { return support::Peak(support::Listen(*player, 0.3)) > 0.005f; }
   long RequestsFor(const std::string& file) const { return std::ranges::count(server.Requests(), "/Music/" + file); }
   support::PawkeysBot& bot() { return bots.emplace(*player); }
 
