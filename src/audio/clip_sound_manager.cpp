@@ -76,7 +76,7 @@ void ClipSoundManager::ForgetAwaited() {
 void ClipSoundManager::OnAwaitedLoaded(const EventParam&) {
   const SoundManager& sound = SoundManager::Instance();
   if (!m_awaited.song || sound.CurrentSongLoaded() != m_awaited.song->ID) return;
-  const Action then = std::move(m_awaited.then);
+  const Action then = std::exchange(m_awaited.then, nullptr);
   ForgetAwaited();
   m_songClip = sound.SongClip();  // the sound that SoundManager has checked, so that it is decoded once
   then();
