@@ -59,11 +59,12 @@ Routine StartUpSequence::IEWaitRemoteConfig() {
 }
 
 Routine StartUpSequence::IEShowAppOpenAds() {
-  if (!GameManager::Instance().RemoteConfigData().AppOpenEnableGameOpen) {
+  AdsManager& ads = AdsManager::Instance();
+  // An ad service that has not started loads no app-open ad.
+  if (!GameManager::Instance().RemoteConfigData().AppOpenEnableGameOpen || !ads.IsInitSDKSuccess()) {
     co_await NextFrame();
     co_return;
   }
-  AdsManager& ads = AdsManager::Instance();
   do {
     co_await CountedStep();
   } while (!ads.IsAppOpenAdsLoaded && m_timeWaiting <= m_longestWait);
