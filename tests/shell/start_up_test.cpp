@@ -55,6 +55,11 @@ TEST(StartUp, ReachesTheHomeMenuWhateverTheServicesDo) {
        [] {
          services::LocalMediation::Get().script.startDelay = services::LocalDirectAds::Get().script.startDelay = 1e6;
        }},
+      {"ads fail to start", 1,
+       [] {
+         services::LocalMediation::Get().script.failsToStart = true;
+         AskForAppOpenAds(true);
+       }},
       {"ads never start, app-open ads asked for", 10.8,
        [] {
          services::LocalMediation::Get().script.startDelay = services::LocalDirectAds::Get().script.startDelay = 1e6;

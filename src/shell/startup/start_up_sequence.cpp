@@ -36,10 +36,11 @@ Routine StartUpSequence::PreloadHome() {
 }
 
 Routine StartUpSequence::IEWaitAdsSDKInitialize() {
+  AdsManager& ads = AdsManager::Instance();
   const double giveUp = Time::Now() + kLongestAdsWait;
   do {
     co_await Seconds(TIME_STEP_WAITING);
-  } while (!AdsManager::Instance().IsInitSDKSuccess() && Time::Now() < giveUp);
+  } while (!ads.IsInitSDKSuccess() && !ads.IsInitSDKFailed() && Time::Now() < giveUp);
 }
 
 Routine StartUpSequence::CountedStep() {
