@@ -292,6 +292,28 @@ TEST(Tutorial, TheShortSongEndsOnceAndIsNotOfferedAgain) {
   EXPECT_THAT(Log::Errors(), IsEmpty());
 }
 
+TEST(Tutorial, AfterALookAtTheSongListItsOwnSongIsHeard) {
+  Player player;
+  PawkeysBot bot(player);
+  bot.Enter();
+  player.Tap("Songs");
+  player.Step(0.4);
+  player.Tap("Close");
+  TileTimes times(player);
+  bot.Start();
+  bot.PlayUntil([] { return PawkeysBot::Played() == Board::Game().CountListTileData; });
+  player.Up(0);
+  player.Step(1);
+
+  const auto leads = times.Leads(ClipOf(GameManager::Instance().CurrentSong->SongNameDownload + "_tutorial"));
+  const auto rows = Board::Game().ListTilesData | std::views::transform(&TileData::startTime);
+  ASSERT_EQ(leads.size(), std::set(rows.begin(), rows.end()).size()) << "a duet is one row";
+  for (const auto& [time, heard] : leads) {
+    EXPECT_LT(heard.foreign, 0.001) << time;
+    EXPECT_NEAR(heard.clipTime, leads.begin()->second.clipTime, 1e-3) << time;
+  }
+}
+
 TEST(Tutorial, ThePointerFollowsTheTilesUntilATap) {
   Board board(Chart("ooo"));
   auto& pointer =
