@@ -314,6 +314,35 @@ TEST(Tutorial, AfterALookAtTheSongListItsOwnSongIsHeard) {
   }
 }
 
+// Through the song list, or by a replay from the result of a tutorial that was given up.
+TEST(Tutorial, ASongAfterItIsNoTutorial) {
+  for (const bool replays : {false, true}) {
+    SCOPED_TRACE(replays);
+    Player player;
+    PawkeysBot bot(player);
+    bot.Enter();
+    GameManager& game = GameManager::Instance();
+    const SongRef song = replays ? game.CurrentSong : game.GetSongData(Board::kSong);
+    Resources::Override("Music/" + song->SongNameDownload + ".json", Chart("ooo"));
+    if (replays) {
+      bot.Start();
+      bot.Miss();
+      player.Tap("Close");
+      player.Step(0.4);
+      bot.TapAndReload(Player::Get("Lose/Replay"));
+    } else {
+      bot.ChooseSong(song->Name);
+    }
+    EXPECT_FALSE(*GameManager::IsPlayingTutorialSong || ProfileManager::Instance().IsTutorialSongPlaying());
+    bot.Start();
+    bot.PlayTiles(3);
+    EXPECT_NEAR(TimeToResult(player), 4, 0.05) << "the fireworks";
+    EXPECT_FALSE(ProfileManager::Instance().IsTutorialSongCompleted());
+    EXPECT_EQ(ProfileManager::Instance().Music_GetStarTaked(song->ID), 3);
+    EXPECT_EQ(game.CurrentSong, song);
+  }
+}
+
 TEST(Tutorial, ThePointerFollowsTheTilesUntilATap) {
   Board board(Chart("ooo"));
   auto& pointer =
