@@ -42,6 +42,8 @@ void ClipSoundManager::LoadSongDataMode(const SongDataModel& songData, GameMode 
     const auto downloaded = ReadDownloadedChart(DownloadedFile(songData, SONG_DATA_EXTENSION));
     m_songDataString = downloaded && IsChartRecord(*downloaded) ? *downloaded : "";
   }
+  m_chartSong = songData;
+  m_chartMode = mode;
 }
 
 void ClipSoundManager::DownloadSong(SongRef songData) {
@@ -86,6 +88,10 @@ void ClipSoundManager::StopSong() {
   // A preview that was stopped does not start when its audio arrives.
   if (m_awaited.loaded == HLEventID::LoadSongMP3Success) ForgetAwaited();
   m_audio->Stop();
+}
+
+void ClipSoundManager::LoadChartClip() {
+  if (m_chartSong) LoadSong(*m_chartSong, m_chartMode);
 }
 
 void ClipSoundManager::PlaySong(float time) {

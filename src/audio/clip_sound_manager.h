@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/events/event_handler.h"
 #include "core/events/event_ids.h"
 #include "core/game_mode.h"
@@ -31,6 +33,8 @@ class ClipSoundManager : public SingletonComponent<ClipSoundManager> {
   void DownloadSong(SongRef songData);
   // Plays the song as a preview; the chart stays. Audio that is not here yet plays once it has been downloaded.
   void ListenSong(const SongDataModel& songData, GameMode mode);
+  // Loads the clip of the chart again, after a preview.
+  void LoadChartClip();
 
   // With the music off it runs silently, so that the game stays in time.
   void PlaySong(float time);
@@ -57,6 +61,8 @@ class ClipSoundManager : public SingletonComponent<ClipSoundManager> {
   float m_musicLatency = 0;  // added to every start position
   ClipRef m_songClip;
   std::string m_songDataString;
+  std::optional<SongDataModel> m_chartSong;  // whose chart that is
+  GameMode m_chartMode{};
   struct Awaited {
     SongRef song;
     HLEventID loaded{};
