@@ -111,10 +111,18 @@ Whiskspin::MusicDJList GameManager::GetListMusicResult(int count) {
 const char* GameManager::LastSongIDDefine() const { return Mode == GameMode::Pawkeys ? LAST_SONG_ID : YB_LAST_SONG_ID; }
 
 void GameManager::PlaySongWithMode(SongRef songData) {
+  // Whatever is chosen, the tutorial's own chart is not: even its song played in full ends as any other.
+  if (std::exchange(*IsPlayingTutorialSong, false)) ProfileManager::Instance().SetIsTutorialSongPlaying(false);
   CurrentSong = std::move(songData);
-  ClipSoundManager::Instance().LoadSongMode(*CurrentSong, Mode);
+  ClipSoundManager& clips = ClipSoundManager::Instance();
+  clips.LoadSongMode(*CurrentSong, Mode);
   Prefs::SetInt(LastSongIDDefine(), CurrentSong->ID);
-  HLSceneManager::Instance().LoadScene(Mode == GameMode::Pawkeys ? SceneID::PawkeysMainGame : SceneID::YumbleMainGame);
+  // A song that is not built in, and not yet wholly downloaded, is fetched behind the loading scene's bar.
+  Action download;
+  if (!CurrentSong->IsLocal && !clips.HasSong())
+    download = Bind(*this, [song = CurrentSong] { ClipSoundManager::Instance().DownloadSong(song); });
+  HLSceneManager::Instance().LoadScene(Mode == GameMode::Pawkeys ? SceneID::PawkeysMainGame : SceneID::YumbleMainGame,
+                                       std::move(download));
 }
 
 void GameManager::PlayLastSongPlayed() {
@@ -183,7 +191,9 @@ SongRef GameManager::GetSongNextSong() const {
 std::vector<SongTag> GameManager::ParseStringToListTag(const std::string& listString) {
   std::vector<SongTag> tags;
   for (const std::string& part : Split(listString, '_')) {
-    if (const auto tag = ParseSongTag(part)) tags.push_back(*tag);
+    const auto tag = ParseSongTag(part);
+    if (!tag) break;  // the tags before it stand
+    tags.push_back(*tag);
   }
   return tags;
 }
