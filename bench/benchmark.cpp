@@ -1,8 +1,9 @@
-// Measures start-up, memory and frame times, prints them and writes build/bench.json. Needs an X display.
+// Measures start-up, memory and frame times, prints them and writes build/bench.json. Needs an X display. Each setup
+// of size and window is played by a child, "benchmark WxH window|offscreen STRIDE", which prints its figures as JSON.
 //
-// Where the machine's speed would decide a figure it is written down as a ratio: a frame in play to the bare
-// window's frame on the same driver and at the same size, a frame at launch or between scenes to the 16 ms that a
-// frame at 60 Hz leaves for the main thread. The milliseconds are printed beside them.
+// Where the machine's speed would decide a figure it is written down as a ratio or a count: a frame in play to the bare
+// window's frame on the same driver and at the same size, the main thread's longest frame at launch or between scenes
+// to the 16 ms that a frame at 60 Hz leaves it, and the frames over those 16 ms. The milliseconds are printed.
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -226,7 +227,9 @@ class Session {
     // Between scenes the frames keep to the display's pace, as in the window, so that the loads in the background
     // take as many frames as there.
     if (m_stretch == Stretch::Changes) {
-      m_due = std::max(m_due + std::chrono::microseconds(16'667), std::chrono::steady_clock::now());
+      const auto refresh = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::duration<double, std::milli>(kRefreshMs));
+      m_due = std::max(m_due + refresh, std::chrono::steady_clock::now());
       std::this_thread::sleep_until(m_due);
     }
     const double startOnThread = ThreadNow();
