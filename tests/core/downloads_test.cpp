@@ -121,7 +121,10 @@ TEST_F(Downloads, NoRequestIsMadeForAnOutsideNameOfflineOrWithoutAnAddress) {
     Start(file);
     EXPECT_EQ(Outcome(), "failure");
   }
-  EXPECT_FALSE(StorageManager::Instance().StorageController->SaveFile(folder / "data/../song.ogg", kBody, false));
+  std::optional<bool> saved;
+  StorageManager::Instance().StorageController->SaveFile(folder / "data/../song.ogg", kBody, false,
+                                                         [&](bool written) { saved = written; });
+  EXPECT_EQ(saved, false);
   services::SetNetworkReachable(false);
   Start();
   EXPECT_EQ(Outcome(), "failure");
