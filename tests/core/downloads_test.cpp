@@ -107,6 +107,19 @@ TEST_F(Downloads, TheNameIsFittedToEachAddress) {
   EXPECT_THAT(backup.Requests(), ElementsAre("/Music/why%20not%3F.ogg"));
 }
 
+TEST_F(Downloads, TheFileIsWrittenOffTheMainThread) {
+  for (const bool encrypt : {false, true}) {
+    bool saved = false;
+    EXPECT_FALSE(WaitsForTheDisk([&] {
+      StorageManager::Instance().StorageController->SaveFile(DataFolder::Path() + "/" + kFile, kBody, encrypt,
+                                                             [&](bool written) { saved = written; });
+    }));
+    app->Frame();
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(encrypt ? Saved(kFile) : DataFolder::Read(kFile), kBody);
+  }
+}
+
 TEST_F(Downloads, AFailedWriteIsAFailure) {
   server.Serve("/Music/song.ogg", {kBody});
   BlockWrites(kFile);

@@ -230,7 +230,9 @@ bool SetAside(std::string_view name) {
   std::string aside = path + ".unreadable";
   for (int i = 2; Files::Exists(aside); ++i) aside = path + ".unreadable" + std::to_string(i);
   if (rename(path.c_str(), aside.c_str()) != 0) {
-    ReportFailure(path, "it cannot be read, nor be set aside: " + Reason());
+    const std::string reason = Reason();
+    Log::Critical(fmt::format("{} cannot be read, nor be set aside", path));
+    ReportFailure(path, reason);
     return false;
   }
   Log::Critical(fmt::format("{} cannot be read, and is kept as {}", path, aside));
