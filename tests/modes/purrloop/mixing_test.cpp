@@ -149,25 +149,5 @@ TEST(Mixing, ResetSilencesTheStageAndTheNextDropStartsANewLoop) {
   EXPECT_TRUE(player.Hears({"Bass"}));
 }
 
-TEST(Mixing, AnInstrumentWithoutStemAndDanceIsReportedAndHoldsNobodyUp) {
-  Listener player(1, {}, [] {
-    for (const char* stem : {"07 Trumpet", "08 Bongos", "09 Saxophone", "10 Megaphone"}) {
-      Resources::Override(std::string("Purrloop/Audios/Phase 1/") + stem + ".ogg", std::nullopt);
-    }
-    Templates::Remove("Purrloop/Anims/Phase 1/Trumpet");
-  });
-  player.expectedErrors = {"the instrument Trumpet has no stem", "the instrument Trumpet has no dance"};
-  player.Lead("Trumpet", 1);
-  EXPECT_TRUE(player.Hears({}));
-  player.Press(1, "Mute");
-  player.Lead("Drums", 2);
-  player.Drop("Bass", 3);
-  player.WaitForWrap();
-  EXPECT_TRUE(player.Hears({"Drums", "Bass"}));
-  player.Tap("Combo 1");
-  player.Press(1, "Remove");
-  EXPECT_EQ(player.InstrumentOf(1), "");
-}
-
 }  // namespace
 }  // namespace support

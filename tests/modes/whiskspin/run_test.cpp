@@ -4,6 +4,7 @@
 #include "engine/storage/loader.h"
 #include "modes/whiskspin/dj_game_config.h"
 #include "shell/scene_id.h"
+#include "support/assets.h"
 #include "support/logged_events.h"
 #include "support/videos.h"
 
@@ -212,22 +213,31 @@ TEST_F(DJRun, EndsWithItsClip) {
 }
 
 TEST_F(DJRun, AMixThatCannotBePlayedLeadsHome) {
-  const Action faults[] = {
-      [] { Resources::Override(kFirstTimeline, std::nullopt); },
-      [] { Resources::Override("Whiskspin/Music/Phase 1/Mix 1.ogg", std::nullopt); },
-      WithTimeline(R"([{"instruments": [{"name": "Drums"}, {"name": "Harp"}]}])"),
-      WithTimeline("[]"),
+  expectsErrors = true;
+  const std::pair<const char*, Action> faults[] = {
+      {"timeline is missing", [] { Resources::Override(kFirstTimeline, std::nullopt); }},
+      {"has no music", [] { Resources::Override("Whiskspin/Music/Phase 1/Mix 1.ogg", std::nullopt); }},
+      {"Harp is not in phase 1", WithTimeline(R"([{"instruments": [{"name": "Drums"}, {"name": "Harp"}]}])")},
+      {"has no timeline", WithTimeline("[]")},
+      {"brings in no instrument", WithTimeline(R"([{"instruments": []}])")},
+      {"the grid has no columns", [] { ChangeAsset("Whiskspin/DJGameConfig", R"({"numOfColumn": 0})"); }},
+      {"no stage with room for cats",
+       [] {
+         Templates::Register("Whiskspin/Prefabs/MainGame/Phase 1", [](Object& root) {
+           root.Add<CatManager>(CatManager::View{.catParent = root.AddChild("Backstage")});
+         });
+       }},
   };
-  for (const Action& fault : faults) {
+  for (const auto& [problem, fault] : faults) {
+    SCOPED_TRACE(problem);
     Open(fault);
     app->WaitForScene(SceneID::MenuHome);
     app->Step(1);
     app->Tap("Whiskspin");
     app->WaitForScene(SceneID::WhiskspinScene);
-    app->Step(0.5);
-    EXPECT_TRUE(TestApp::ShowsText("This mix can't be played. Let's go back home.") && !Shows("Start"));
-    app->Tap("OK");
-    app->WaitForScene(SceneID::MenuHome);
+    EXPECT_FALSE(Shows("Start"));
+    EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr(problem)));
+    app->FollowBrokenContentNotice("mix");
   }
 }
 
