@@ -116,17 +116,27 @@ TEST(Mixing, MuteSoloAndTheMusicSettingAreHeard) {
   EXPECT_TRUE(player.Hears({"Cello", "Piano", "Ukulele"}));
 }
 
-TEST(Mixing, ACatMutedBeforeItsFirstWrapJoinsTheClockSilentAndGrey) {
+TEST(Mixing, BeforeItsFirstWrapACatIsGreyWhetherMutedOrNotAndJoinsTheClockAsItWasLeft) {
   Listener player;
   player.Lead("Drums", 1);
   player.Step(1);
   player.Drop("Bass", 2);
   player.Press(2, "Mute");
-  player.WaitForWrap();
+  player.Press(2, "Mute");
   EXPECT_TRUE(player.Hears({"Drums"}));
   EXPECT_TRUE(player.IsGrey(2));
+  player.Drop("Keytar", 3);
+  player.Press(1, "Solo");
+  player.Press(1, "Solo");  // unmutes the others, which are still waiting
+  EXPECT_TRUE(player.IsGrey(2) && player.IsGrey(3));
+
   player.Press(2, "Mute");
-  EXPECT_TRUE(player.Hears({"Drums", "Bass"}));
+  player.WaitForWrap();
+  EXPECT_TRUE(player.Hears({"Drums", "Keytar"}));
+  EXPECT_TRUE(player.IsGrey(2));
+  EXPECT_FALSE(player.IsGrey(3));
+  player.Press(2, "Mute");
+  EXPECT_TRUE(player.Hears({"Drums", "Bass", "Keytar"}));
   EXPECT_FALSE(player.IsGrey(2));
 }
 
