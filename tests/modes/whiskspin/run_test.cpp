@@ -92,6 +92,22 @@ TEST_F(DJRun, CountsDownAndRatesTheLastQuarterOfAWindowGreat) {
   EXPECT_EQ(DJBot::WonStars("Bar"), 1);
 }
 
+TEST_F(DJRun, ALeadInThatEndsOnZeroHandsOnToTheMusicWithoutAJump) {
+  constexpr int kFps = 64;
+  Launch(nullptr, {.fps = kFps});
+  const float leadInFrames = DJ_GameConfig::Instance()->TotalPrepareInstrumentTime() * kFps;
+  ASSERT_EQ(leadInFrames, std::round(leadInFrames)) << "the frames must add up to the lead-in exactly";
+  bot->Start();
+  float last = Clock();
+  for (int frame = 0; frame < leadInFrames + 10; ++frame) {
+    app->Frame();
+    ASSERT_NEAR(Clock() - last, 1.0f / kFps, 0.002f) << "frame " << frame;
+    last = Clock();
+  }
+  EXPECT_GT(Clock(), 0);
+  EXPECT_NEAR(Clock(), FindFirst<MixPlayer>()->Time(), 0.002f) << "the run clock is the music";
+}
+
 TEST_F(DJRun, AMissHoldsTheRunUntilAVideoIsWatched) {
   Launch();
   bot->Start();
