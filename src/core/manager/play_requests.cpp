@@ -134,8 +134,11 @@ void GameManager::PlayLastSongPlayed() {
 }
 
 void GameManager::PlaySongTutorial() {
-  if (ListSong.ListSong.empty()) return Log::Error("there is no song for the tutorial");
-  CurrentSong = ListSong.ListSong.front();
+  const SongList& songs = ListSong.ListSong;
+  if (songs.empty()) return Log::Error("there is no song for the tutorial");
+  // Its chart ships with the game, so a served catalogue that starts with a song to download still has one.
+  const auto builtIn = std::ranges::find_if(songs, [](const SongRef& song) { return song->IsLocal; });
+  CurrentSong = builtIn != songs.end() ? *builtIn : songs.front();
   IsPlayingTutorialSong = true;
   ProfileManager::Instance().SetIsTutorialSongPlaying(true);
   ClipSoundManager::Instance().LoadSongMode(

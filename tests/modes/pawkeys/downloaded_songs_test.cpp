@@ -17,11 +17,13 @@ using support::Reply;
 constexpr int kRemote = 50;
 constexpr double kPatience = 120;  // seconds for a real transfer
 
-std::string Catalogue(const std::string& fileName) {
+std::string Catalogue(const std::string& fileName, bool first = false) {
   ListSongServersConfig catalogue = *LoadAsset<ListSongServersConfig>("ListSongServers");
   catalogue.Version = 2;
-  catalogue.ListSong.push_back(std::make_shared<SongDataModel>(
-      SongDataModel{.ID = kRemote, .Name = "Far Away", .SongNameDownload = fileName, .IsLocal = false}));
+  auto& songs = catalogue.ListSong;
+  songs.insert(first ? songs.begin() : songs.end(),
+               std::make_shared<SongDataModel>(
+                   SongDataModel{.ID = kRemote, .Name = "Far Away", .SongNameDownload = fileName, .IsLocal = false}));
   return ToJson(catalogue);
 }
 
@@ -29,11 +31,11 @@ class DownloadedSong : public testing::Test {
  protected:
   static constexpr char kChart[] = "oOo-o.ooo";
 
-  void Launch(const std::string& fileName = "far_away") {
+  void Launch(const std::string& fileName = "far_away", bool first = false) {
     player.emplace(HeadlessOptions{.dataFolder = folder / "data"}, [&] {
       HLGameConfig::Instance().URLStorages = {server.Address()};
       server.Serve("/GameConfigVersion.json", {R"({"Version": 2, "VersionSongServes": 2})"});
-      server.Serve("/ListSongServers.json", {Catalogue(fileName)});
+      server.Serve("/ListSongServers.json", {Catalogue(fileName, first)});
     });
     ASSERT_TRUE(
         player->StepUntil([] { return GameManager::Instance().ListSong.GetSongData(kRemote) != nullptr; }, kPatience));
@@ -92,6 +94,17 @@ TEST_F(DownloadedSong, IsFetchedBehindTheLoadingBarAndPlaysWithItsChart) {
   EXPECT_TRUE(ClipSoundManager::Instance().HasSong());
   EXPECT_EQ(RequestsFor("far_away.ogg"), 1);
   EXPECT_EQ(RequestsFor("far_away.json"), 1);
+}
+
+TEST_F(DownloadedSong, TheTutorialKeepsABuiltInSongWhenTheCatalogueStartsWithOneToFetch) {
+  Launch("far_away", true);
+  ASSERT_EQ(GameManager::Instance().ListSong.ListSong.front()->ID, kRemote);
+  bot().Enter();
+  EXPECT_TRUE(*GameManager::IsPlayingTutorialSong);
+  EXPECT_TRUE(GameManager::Instance().CurrentSong->IsLocal);
+  EXPECT_TRUE(ClipSoundManager::Instance().HasSong());
+  EXPECT_FALSE(PawkeysBot::Game().ListTilesData.empty());
+  EXPECT_EQ(RequestsFor("far_away.ogg"), 0);
 }
 
 TEST_F(DownloadedSong, ItsPreviewStartsOnceItsAudioIsDownloaded) {
