@@ -15,14 +15,22 @@ namespace {
 struct State {
   std::vector<std::shared_ptr<Job>> pending;
   Signal<std::string_view> loaded;
+  double waitedByFinishAll = 0;
   Worker worker{static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u))};
 };
 
+// What is left over waits for the next frame.
+constexpr std::chrono::milliseconds kFinishingPerFrame(6);
+
 void FinishPending(bool wait) {
-  std::erase_if(AppState<State>().pending, [wait](const std::shared_ptr<Job>& job) {
+  auto& pending = AppState<State>().pending;
+  const auto end = std::chrono::steady_clock::now() + kFinishingPerFrame;
+  for (std::size_t i = 0; i < pending.size(); ++i) {  // a finish may start more
+    const std::shared_ptr<Job> job = pending[i];
+    if (!wait && std::chrono::steady_clock::now() > end) break;
     if (wait || job->work.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Finish(*job);
-    return !job->finish;
-  });
+  }
+  std::erase_if(pending, [](const std::shared_ptr<Job>& job) { return !job->finish; });
 }
 
 }  // namespace
@@ -39,8 +47,15 @@ void Finish(Job& job) {
 }
 
 void FinishReady() { FinishPending(false); }
-void FinishAll() { FinishPending(true); }
+void FinishAll() {
+  const auto start = std::chrono::steady_clock::now();
+  for (const auto& job : AppState<State>().pending) job->work.wait();
+  AppState<State>().waitedByFinishAll +=
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  FinishPending(true);
+}
 int PendingCount() { return static_cast<int>(AppState<State>().pending.size()); }
+double SecondsWaitedByFinishAll() { return AppState<State>().waitedByFinishAll; }
 Signal<std::string_view>& Loaded() { return AppState<State>().loaded; }
 
 }  // namespace engine::Loader

@@ -13,9 +13,10 @@ struct Job;
 // `work` runs on another thread, and then `finish` on the main one.
 std::shared_ptr<Job> Start(Action work, Action finish);
 void Finish(Job& job);  // waits for it
-void FinishReady();
+void FinishReady();     // for a few milliseconds at most
 void FinishAll();
 int PendingCount();
+double SecondsWaitedByFinishAll();
 
 // Tells of everything that is read, decoded or uploaded at the main thread's request.
 Signal<std::string_view>& Loaded();
