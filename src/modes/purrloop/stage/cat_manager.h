@@ -31,6 +31,8 @@ class CatManager : public Component {
   bool LoadDance(const PhaseData& phase, const std::string& instrumentName);
   // Sorted by name, which is the order of the phase's instruments.
   static std::vector<ClipRef> LoadStems(const PhaseData& phase);
+  // The same, by resource path, without loading them.
+  static std::vector<std::string> StemPaths(const PhaseData& phase);
 
   std::map<std::string, CatMusicAnimation*> m_dictCatMusicAnims;
   std::map<std::string, ClipRef> m_dictInstrumentSounds;
