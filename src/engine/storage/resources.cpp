@@ -84,7 +84,7 @@ void Open(const std::string& folder) {
   if (!index.is_object()) throw std::runtime_error("the game's resources are missing from " + folder);
   state().folder = folder;
   for (const auto& [file, facts] : index.items()) {
-    if (file.ends_with(".half")) continue;
+    if (file.ends_with(".half") || file.ends_with(".quarter")) continue;
     Sprite::Shape& shape = state().files[file].shape;
     if (facts.contains("frames")) ReadValue(facts["frames"], state().files[file].frames);
     if (!facts.contains("size")) continue;
@@ -93,7 +93,8 @@ void Open(const std::string& folder) {
     ReadValue(facts["borderMin"], shape.borderMin);
     ReadValue(facts["borderMax"], shape.borderMax);
     ReadValue(facts["density"], shape.density);
-    shape.hasHalf = index.contains(file + ".half");
+    if (facts.contains("levels")) ReadValue(facts["levels"], shape.levels);
+    if (facts.contains("halvings")) ReadValue(facts["halvings"], shape.halvings);
   }
 }
 
