@@ -159,8 +159,11 @@ Held Preload(const std::vector<std::string>& prefixes) {
       const std::string path = file.substr(0, file.rfind('.'));
       if (file.ends_with(".png")) held.push_back(GetSprite(path));
       if (file.ends_with(".ogg")) held.push_back(GetClip(path));
-      if (file.ends_with(".json")) held.push_back(GetText(path));
-      if (file.ends_with(".rig.json")) held.push_back(PreloadRig(path.substr(0, path.rfind('.'))));
+      if (file.ends_with(".rig.json")) {
+        held.push_back(PreloadRig(path.substr(0, path.rfind('.'))));
+      } else if (file.ends_with(".json")) {
+        held.push_back(GetText(path));
+      }
     }
   }
   return held;
