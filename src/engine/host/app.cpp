@@ -36,28 +36,6 @@ constexpr double kFrameAfterLoad = 1.0 / 30;  // seconds; the rest of the time t
 }();
 #endif
 
-struct FrameClock {
-  FrameWork last;
-  double waited = 0;  // by the virtual clock, so far
-};
-
-// Starts or goes on timing the frame.
-class FrameTimer {
- public:
-  explicit FrameTimer(bool isNewFrame) : m_clock(AppState<FrameClock>()) {
-    if (isNewFrame) m_clock.last = {};
-  }
-  ~FrameTimer() {
-    const double waited = Platform::Get().isRealTime ? 0 : Loader::SecondsWaitedByFinishAll();
-    m_clock.last.logic += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count() -
-                          (waited - std::exchange(m_clock.waited, waited));
-  }
-
- private:
-  FrameClock& m_clock;
-  std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
-};
-
 void ReturnFreedMemory() {
 #ifdef __GLIBC__
   malloc_trim(0);
@@ -92,7 +70,6 @@ App::~App() {
 }
 
 void App::Update(double wallDelta) {
-  const FrameTimer timer(true);
   Clock& clock = AppState<Clock>();
   if (m_paused) return clock.Skip(wallDelta);
   if (m_builtScene && wallDelta > kFrameAfterLoad)
@@ -123,13 +100,9 @@ void App::Update(double wallDelta) {
 }
 
 const DrawList& App::Paint() {
-  const FrameTimer timer(false);
   PaintScene(m_drawList);
   return m_drawList;
 }
-
-const FrameWork& LastFrameWork() { return AppState<FrameClock>().last; }
-void detail::SetWholeFrame(double seconds) { AppState<FrameClock>().last.whole = seconds; }
 
 void App::SetPaused(bool paused) {
   if (std::exchange(m_paused, paused) == paused) return;

@@ -27,15 +27,4 @@ class App {
   bool m_builtScene = false;
 };
 
-// For measuring: the main thread's seconds in the last frame. On a virtual clock the waits for background loads, which
-// only it makes, are left out.
-struct FrameWork {
-  double logic = 0;  // the update and the paint
-  double whole = 0;  // with the drawing and the present, in a window
-};
-const FrameWork& LastFrameWork();
-namespace detail {
-void SetWholeFrame(double seconds);
-}  // namespace detail
-
 }  // namespace engine

@@ -183,7 +183,6 @@ void RunInWindow(const WindowOptions& options, const Action& start) {
       app.Update(delta);
       display.GetGpu().Draw(app.Paint());
       display.GetGpu().Present(platform.verticalSync);
-      detail::SetWholeFrame(std::chrono::duration<double>(SteadyClock::now() - now).count());
       if (options.afterFrame) options.afterFrame();
     }
     // What the first frame does not need comes after it.

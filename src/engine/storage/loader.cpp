@@ -15,7 +15,6 @@ namespace {
 struct State {
   std::vector<std::shared_ptr<Job>> pending;
   Signal<std::string_view> loaded;
-  double waitedByFinishAll = 0;
   Worker worker{static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u))};
 };
 
@@ -47,15 +46,8 @@ void Finish(Job& job) {
 }
 
 void FinishReady() { FinishPending(false); }
-void FinishAll() {
-  const auto start = std::chrono::steady_clock::now();
-  for (const auto& job : AppState<State>().pending) job->work.wait();
-  AppState<State>().waitedByFinishAll +=
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  FinishPending(true);
-}
+void FinishAll() { FinishPending(true); }
 int PendingCount() { return static_cast<int>(AppState<State>().pending.size()); }
-double SecondsWaitedByFinishAll() { return AppState<State>().waitedByFinishAll; }
 Signal<std::string_view>& Loaded() { return AppState<State>().loaded; }
 
 }  // namespace engine::Loader

@@ -16,7 +16,6 @@ void Finish(Job& job);  // waits for it
 void FinishReady();     // for a few milliseconds at most
 void FinishAll();
 int PendingCount();
-double SecondsWaitedByFinishAll();
 
 // Tells of everything that is read, decoded or uploaded at the main thread's request.
 Signal<std::string_view>& Loaded();
