@@ -183,7 +183,9 @@ SongRef GameManager::GetSongNextSong() const {
 std::vector<SongTag> GameManager::ParseStringToListTag(const std::string& listString) {
   std::vector<SongTag> tags;
   for (const std::string& part : Split(listString, '_')) {
-    if (const auto tag = ParseSongTag(part)) tags.push_back(*tag);
+    const auto tag = ParseSongTag(part);
+    if (!tag) break;  // the tags before it stand
+    tags.push_back(*tag);
   }
   return tags;
 }
