@@ -3,6 +3,7 @@
 #include "core/hl_player_prefs_define.h"
 #include "engine/audio/sound_events.h"
 #include "engine/storage/record_json.h"
+#include "modes/pawkeys/board/speed_game_controller.h"
 #include "shell/scene_id.h"
 
 namespace Harlune::Velmora {
@@ -39,8 +40,23 @@ Board::Board(const std::optional<std::string>& chart, const Action& prepare, Hea
 
 Board::~Board() { EXPECT_THAT(Log::Errors(), IsEmpty()); }
 
+double Board::BoardOffset(const NoteSimple& tile) {
+  return tile.Data().startTime - tile.GetBottomPosition() / SpeedGameController::CurrentRunSpeed - Song().Time();
+}
+
 Action WithTheme(int id) {
   return [id] { Prefs::SetInt(HLPlayerPrefsDefine::PT_CURENT_THEMES_INGAME, id); };
+}
+
+std::unique_ptr<support::Player> PlayBroken(const Action& breakContent) {
+  auto app = std::make_unique<support::Player>();
+  app->ReachHome();
+  GameManager& game = GameManager::Instance();
+  game.Mode = GameMode::Pawkeys;
+  breakContent();
+  game.PlaySongWithMode(game.GetSongData(Board::kSong));
+  app->WaitForScene(SceneID::PawkeysMainGame);
+  return app;
 }
 
 }  // namespace Harlune::Velmora

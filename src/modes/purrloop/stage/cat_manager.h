@@ -26,13 +26,14 @@ class CatManager : public Component {
   void ActiveHighLight(Object& catTrans);
   void InactiveHighLight() { m_highLight.SetActive(false); }
 
- protected:
-  // False when the instrument has no dance template.
-  bool LoadDance(const PhaseData& phase, const std::string& instrumentName);
   // Sorted by name, which is the order of the phase's instruments.
   static std::vector<ClipRef> LoadStems(const PhaseData& phase);
   // The same, by resource path, without loading them.
   static std::vector<std::string> StemPaths(const PhaseData& phase);
+
+ protected:
+  // False when the instrument has no dance template.
+  bool LoadDance(const PhaseData& phase, const std::string& instrumentName);
 
   std::map<std::string, CatMusicAnimation*> m_dictCatMusicAnims;
   std::map<std::string, ClipRef> m_dictInstrumentSounds;
