@@ -16,6 +16,9 @@ namespace engine {
 template <class K>
 concept TextKey = std::convertible_to<const K&, std::string_view>;
 
+// A hash under a key chosen at random at start, so that no file can be made of keys that collide.
+std::uint64_t KeyedHash(std::string_view text);
+
 // The objects of our JSON: keys stay in the order they came, and each is found in constant time, so that reading
 // a file takes time in proportion to its size whatever its shape. Small objects, the most, are searched in a line.
 // The parameters after the first two are there for the JSON library, which passes an order that this map ignores.
@@ -129,7 +132,7 @@ class IndexedMap {
   static constexpr std::size_t kLineSearch = 8;  // keys that are searched in a line, without an index
 
   static difference_type Offset(std::size_t index) { return static_cast<difference_type>(index); }
-  static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>()(key); }
+  static std::size_t Hash(std::string_view key) { return static_cast<std::size_t>(KeyedHash(key)); }
 
   // The index of the key's item, or size() when it is missing.
   std::size_t IndexOf(std::string_view key) const {
