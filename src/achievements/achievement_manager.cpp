@@ -49,9 +49,11 @@ void AchievementManager::LoadAchievements() {
                            .value_or(AchievementModelList())
                            .ListAchievements;
   const ProfileManager& profile = ProfileManager::Instance();
+  m_lastDailyReset.clear();
   if (profile.AchievementUserValue().empty()) StoreStates();
   const auto saved =
       FromJson<AchievementUserModelList>(profile.AchievementUserValue()).value_or(AchievementUserModelList());
+  m_lastDailyReset = saved.LastDailyReset;
   for (AchievementDataModel& model : m_listAchievements) {
     if (const auto* state = FindBy(saved.ListAchievements, &AchievementUserModel::ID, model.ID)) model.Copy(*state);
     model.IsUnlocked = false;  // follows from the properties
@@ -78,14 +80,20 @@ void AchievementManager::RestoreAchievementsUserData() {
 
 void AchievementManager::CheckNewDay() {
   using HLPlayerPrefsDefine::DAILY_ACHIEVEMENTS;
-  if (const auto lastReset = Dates::Parse(Prefs::GetString(DAILY_ACHIEVEMENTS))) {
-    if (!Dates::IsBeforeToday(*lastReset)) return;
-    ResetAchievementsByTag(AchievementTag::Daily);
-    SaveAchievementData();
-    // The date must never be on the disk without the reset, or yesterday's claims would come back.
-    if (!ProfileManager::Instance().SaveNow()) return;
+  // The settings are written apart from the profile and may lag behind it; a second reset would pay again.
+  std::string& last = m_lastDailyReset;
+  if (last.empty()) last = Prefs::GetString(DAILY_ACHIEVEMENTS);
+  const auto lastReset = Dates::Parse(last);
+  if (!lastReset || Dates::IsBeforeToday(*lastReset)) {
+    last = Dates::NowText();
+    if (lastReset) {
+      ResetAchievementsByTag(AchievementTag::Daily);
+      SaveAchievementData();
+      // The date must never be on the disk without the reset, or yesterday's claims would come back.
+      if (!ProfileManager::Instance().SaveNow()) return;
+    }
   }
-  Prefs::SetString(DAILY_ACHIEVEMENTS, Dates::NowText());
+  Prefs::SetString(DAILY_ACHIEVEMENTS, last);
 }
 
 void AchievementManager::SaveAchievementData() {
@@ -96,7 +104,7 @@ void AchievementManager::SaveAchievementData() {
 }
 
 void AchievementManager::StoreStates() const {
-  AchievementUserModelList states;
+  AchievementUserModelList states{.LastDailyReset = m_lastDailyReset};
   for (const AchievementDataModel& model : m_listAchievements) states.ListAchievements.push_back(model.State());
   ProfileManager::Instance().SetAchievementUserValue(ToJson(states));
 }

@@ -63,6 +63,7 @@ class AchievementManager : public SingletonComponent<AchievementManager> {
   // In the order of the files.
   std::vector<std::string> m_PropertiesIDs;
   std::vector<std::string> m_AchievementsIDs;
+  std::string m_lastDailyReset;
 };
 
 }  // namespace Harlune::Achievement

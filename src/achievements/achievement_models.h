@@ -60,8 +60,9 @@ struct AchievementUserModel {
 
 struct AchievementUserModelList {
   std::vector<AchievementUserModel> ListAchievements;
+  std::string LastDailyReset;  // written with the states that the reset made; empty in older saves
 
-  RECORD_FIELDS(ListAchievements)
+  RECORD_FIELDS(ListAchievements, LastDailyReset)
 };
 
 struct AchievementDataModel {

@@ -32,6 +32,7 @@ void AdsManager::SetupConfig(std::shared_ptr<const RemoteConfigDataModel> remote
   Controller().SetupSetting(HLAdsSettings::Instance(), remote.BannerPosition, remote.AppOpenEnable,
                             remote.InterstitialLoadBackup);
   HLAdsEvent::OnSDKInitializeSuccessEvent.Subscribe(*this, &AdsManager::OnSDKInitialized);
+  if (Controller().IsInitCompleted()) OnSDKInitialized();  // it started before anyone listened
   TrackInterstitials();
   TrackRewardedVideos();
   TrackBanners();
@@ -43,6 +44,8 @@ void AdsManager::OnSDKInitialized() {
   m_isInitSDKSuccess = true;
   PostEvent(*this, HLEventID::AdsSDKInitSuccess);
 }
+
+bool AdsManager::IsInitSDKFailed() { return Controller().IsInitFailed(); }
 
 void AdsManager::HideBanner() { Controller().HideBanner(); }
 void AdsManager::LoadBannerCollapsible() { Controller().LoadBannerCollapsible(); }

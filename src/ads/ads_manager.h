@@ -15,6 +15,7 @@ class AdsManager : public SingletonComponent<AdsManager> {
  public:
   static constexpr const char* LOG_TAG = "[AdsManager] ";
   static constexpr float STEP_TIME_WAIT = 0.2f;  // seconds between looks for a loaded video
+  static constexpr float MAX_TIME_WAIT = 30;     // seconds; no remote value keeps the player waiting longer
 
   // Placements.
   static constexpr const char* UNLOCK_CAT = "unlock_cat";
@@ -44,6 +45,7 @@ class AdsManager : public SingletonComponent<AdsManager> {
   static bool IsNetworkNotAvailable();
 
   bool IsInitSDKSuccess() const { return m_isInitSDKSuccess; }
+  bool IsInitSDKFailed();
   bool IsConsentCompleted = false;
   bool IsConsentShowing = false;
   bool IsAppOpenAdsLoaded = false;

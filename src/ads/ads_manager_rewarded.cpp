@@ -69,6 +69,8 @@ Routine AdsManager::WaitForVideo(Action success, Action failure, bool showAdsNot
   m_isRewardedLoadFailed = false;  // a failure from before says nothing about this wait
   PostEvent(*this, HLEventID::AdsStartWaitToShow);
   const RemoteConfigDataModel remote = m_remoteData ? *m_remoteData : RemoteConfigDataModel();
+  const float maxTime = remote.RewardedAdsTimeWaitLoad;
+  const float longest = remote.RewardedAdsKeepLoading || !(maxTime < MAX_TIME_WAIT) ? MAX_TIME_WAIT : maxTime;
   for (float counted = STEP_TIME_WAIT;; counted += STEP_TIME_WAIT) {
     co_await RealSeconds(STEP_TIME_WAIT);
     if (HasVideoRewawrded()) {
@@ -77,8 +79,9 @@ Routine AdsManager::WaitForVideo(Action success, Action failure, bool showAdsNot
       LogVideoReady();
       co_return;
     }
-    if (std::exchange(m_isRewardedLoadFailed, false)) break;
-    if (!remote.RewardedAdsKeepLoading && counted > remote.RewardedAdsTimeWaitLoad) break;
+    // A service that failed to start will load nothing.
+    if (std::exchange(m_isRewardedLoadFailed, false) || IsInitSDKFailed()) break;
+    if (counted > longest) break;
   }
   NoAdsToShow(success, failure, showAdsNotAvailable);
   UILoadingScreen::Instance().OffLoadingScreen();

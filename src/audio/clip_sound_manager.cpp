@@ -20,11 +20,17 @@ void ClipSoundManager::LoadSong(const SongDataModel& songData, GameMode mode) {
 void ClipSoundManager::LoadSongDataMode(const SongDataModel& songData, GameMode mode) {
   const std::string folder = mode == GameMode::Pawkeys ? MUSIC_PATH : YB_MUSIC_PATH;
   m_songDataString = LoadBuiltInChart(folder + "/" + songData.SongNameDownload);
+  m_chartSong = songData;
+  m_chartMode = mode;
 }
 
 void ClipSoundManager::ListenSong(const SongDataModel& songData, GameMode mode) {
   LoadSong(songData, mode);
   PlaySong(0);
+}
+
+void ClipSoundManager::LoadChartClip() {
+  if (m_chartSong) LoadSong(*m_chartSong, m_chartMode);
 }
 
 void ClipSoundManager::PlaySong(float time) {

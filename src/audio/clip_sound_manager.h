@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/game_mode.h"
 #include "core/records/song_data_model.h"
 #include "core/singleton_component.h"
@@ -23,6 +25,8 @@ class ClipSoundManager : public SingletonComponent<ClipSoundManager> {
   void LoadSongDataMode(const SongDataModel& songData, GameMode mode);
   // Plays the song as a preview; the chart stays.
   void ListenSong(const SongDataModel& songData, GameMode mode);
+  // Loads the clip of the chart again, after a preview.
+  void LoadChartClip();
 
   // With the music off it runs silently, so that the game stays in time.
   void PlaySong(float time);
@@ -45,6 +49,8 @@ class ClipSoundManager : public SingletonComponent<ClipSoundManager> {
   float m_musicLatency = 0;  // added to every start position
   ClipRef m_songClip;
   std::string m_songDataString;
+  std::optional<SongDataModel> m_chartSong;  // whose chart that is
+  GameMode m_chartMode{};
 };
 
 }  // namespace Harlune

@@ -79,6 +79,7 @@ class GameManager : public SingletonComponent<GameManager> {
   void ListenLastSong();
   SongList GetRandomSongResult(int count) const;
   SongRef GetSongNextSong() const;
+  // "Hot_51" by name or number; a part that names no tag ends the list.
   static std::vector<SongTag> ParseStringToListTag(const std::string& listString);
 
   // --- Scenes

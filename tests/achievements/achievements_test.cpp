@@ -1,5 +1,6 @@
 #include "achievements/achievement_manager.h"
 #include "core/profile/profile_manager.h"
+#include "engine/storage/prefs.h"
 #include "engine/storage/record_json.h"
 #include "support/core_fixture.h"
 
@@ -140,6 +141,28 @@ TEST_F(Achievements, ANewDayResetsTheDailyOnesAndStoresThatWithItsDate) {
   EXPECT_FALSE(State("daily").IsClaimed || State("daily").IsUnlocked);
   EXPECT_EQ(Manager().GetPropertyValue("daily_play_song"), 0);
   EXPECT_TRUE(State("once").IsClaimed && State("once").IsUnlocked);
+}
+
+TEST_F(Achievements, ADailyRewardIsPaidOnceADayAlsoWhenTheDateOfItsResetIsNotStored) {
+  defined = {Needs("daily", {{"", "daily_play_song", 1}}, Daily)};
+  const auto earn = [this] {
+    Manager().LogAchievement("daily_play_song", 1);
+    Manager().ClaimAchievement(defined[0]);
+  };
+  options.date = Dates::Parse("2030-12-31 01:00:00").value();
+  Start();
+  earn();
+  Restart();
+  BlockWrites("settings.json");  // on the next day the profile is written and the settings are not
+  Start(24h);
+  earn();
+  Restart();
+  BlockWrites("settings.json", false);
+  Start(1h);
+  EXPECT_TRUE(State("daily").IsClaimed);
+  earn();
+  EXPECT_EQ(Profile().Coin(), 20);
+  EXPECT_EQ(engine::Prefs::GetString("daily_achievements"), "2031-01-01 01:00:00") << "the setting catches up";
 }
 
 }  // namespace

@@ -51,8 +51,12 @@ TEST(AdStart, OptionsThatComeAfterTheStartPreloadThen) {
   app.Manager().InitConsent();
   app.Step(1);
   EXPECT_THAT(app.loads, IsEmpty());
+  int ready = 0;
+  RegisterListener(app, HLEventID::AdsSDKInitSuccess, [&](const EventParam&) { ++ready; });
   app.Manager().SetupConfig(nullptr);
   app.Step(0.1);
+  EXPECT_TRUE(app.Manager().IsInitSDKSuccess());
+  EXPECT_EQ(ready, 1);
   EXPECT_TRUE(app.Manager().HasVideoRewawrded());
   EXPECT_TRUE(app.Manager().IsAppOpenAdsLoaded);
 }
@@ -153,6 +157,8 @@ TEST(Banner, FollowsTheRemotePositionAndStaysHidden) {
   EXPECT_EQ(app.loads["house-banner"].size(), 2u);
   Update({.BannerPosition = 0});
   EXPECT_FALSE(views.contains("house-banner"));
+  Update({.BannerPosition = 2});
+  EXPECT_EQ(views.at("house-banner").position, AdPosition::TopCenter) << "switched on again";
 }
 
 TEST(CollapsibleBanner, LoadsOnlyAtTheBottomAndReplacesItsView) {

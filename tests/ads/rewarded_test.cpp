@@ -49,13 +49,26 @@ TEST(RewardedVideo, EveryScriptedCaseEndsInExactlyOneOutcome) {
       {"reward too late", {.rewardAfterClose = 0.3f}, "{}", false, 5.1, false},
       {"with revenue", {.revenue = 0.002}, "{}", true, 5.1, false},
       {"failed display", {.failsToDisplay = true}, "{}", false, 0, false},
-      {"failed start", {.failsToStart = true}, "{}", false, 5.2, true},
+      {"failed start: as a failed load", {.failsToStart = true}, "{}", false, 0.2, true},
+      {"failed start, waiting without limit",
+       {.failsToStart = true},
+       R"({"RewardedAdsKeepLoading": true})",
+       false,
+       0.2,
+       true},
       {"no fill: the first retry ends the wait", {.noFill = true}, "{}", false, 2, true},
       {"late load", {.loadDelay = 2.1f}, "{}", true, 7.1, false},
       {"load too late", {.loadDelay = 7}, "{}", false, 5.2, true},
       {"shorter wait", {.loadDelay = 7}, R"({"RewardedAdsTimeWaitLoad": 0.9})", false, 1, true},
       {"wait without limit", {.loadDelay = 7.1f}, R"({"RewardedAdsKeepLoading": true})", true, 12.1, false},
-      {"granted without a video", {.failsToStart = true}, R"({"RewardedCanSkip": true})", true, 5.2, false},
+      {"wait without limit, for a load that never ends",
+       {.loadDelay = 1e6},
+       R"({"RewardedAdsKeepLoading": true})",
+       false,
+       30,
+       true},
+      {"a longer wait than is reasonable", {.loadDelay = 1e6}, R"({"RewardedAdsTimeWaitLoad": 1e9})", false, 30, true},
+      {"granted without a video", {.failsToStart = true}, R"({"RewardedCanSkip": true})", true, 0.2, false},
   };
   for (const auto& [name, script, remote, won, seconds, notice] : cases) {
     SCOPED_TRACE(name);
@@ -186,7 +199,7 @@ TEST(RewardedVideo, AFailureFromBeforeAWaitDoesNotEndIt) {
 }
 
 TEST(RewardedVideo, AResultForASceneThatHasGoneIsDropped) {
-  for (const Script& script : {Script{}, Script{.failsToStart = true}}) {
+  for (const Script& script : {Script{}, Script{.loadDelay = 1e6}}) {
     VideoApp app;
     app.mediation.script = script;
     app.Start();

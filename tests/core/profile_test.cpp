@@ -249,6 +249,13 @@ TEST_F(Profile, ARatingIsAskedForAtMostOnceADayAlsoAcrossNewYear) {
   EXPECT_FALSE(Open().PC_CanShowPopupRate());
 }
 
+TEST_F(Profile, ARatingAfterGoodScoresNeedsAScoreAtAll) {
+  Open().UserData.CountShowRate = -1;  // as an edited save may hold
+  EXPECT_FALSE(Open().CanShowPopupRate());
+  Open().SaveSongScore({1, 10, 3});
+  EXPECT_TRUE(Open().CanShowPopupRate());
+}
+
 TEST_F(Profile, CheckpointsAreLoggedOnceEachAndOnlyOnTheirDays) {
   const auto play = [&] {
     StartAnalytics();

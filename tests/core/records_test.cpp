@@ -21,13 +21,23 @@ TEST(Catalogue, ReadsDefaultsAndFindsSongsByIdAndTag) {
   EXPECT_THAT(catalogue.GetListSong(SongTag::None), IsEmpty());
 }
 
-TEST(Catalogue, PricesAndTagsAreReadByNameOrNumber) {
+TEST(Catalogue, PricesAreReadByNameOrNumber) {
   const ItemPrice free{PriceType::Free}, nameless{static_cast<PriceType>(3)};
   EXPECT_TRUE(free.IsType("Free") && free.IsType("4"));
   EXPECT_FALSE(free.IsType("Ads") || nameless.IsType("3"));
   EXPECT_THROW(free.IsType("free"), std::invalid_argument);
-  EXPECT_THAT(GameManager::ParseStringToListTag("Hot_17_pop__51_Latin"),
-              ElementsAre(SongTag::Hot, SongTag::Christmas, SongTag::Latin));
+}
+
+TEST(Catalogue, ATagListEndsAtItsFirstPartThatIsNoTag) {
+  const std::pair<const char*, std::vector<SongTag>> cases[] = {
+      {"Hot_51_Latin", {SongTag::Hot, SongTag::Christmas, SongTag::Latin}},
+      {"Hot_51_pop_Latin", {SongTag::Hot, SongTag::Christmas}},
+      {"Hot_17_Latin", {SongTag::Hot}},
+      {"Hot__Latin", {SongTag::Hot}},
+      {"Latin_", {SongTag::Latin}},
+      {"", {}},
+  };
+  for (const auto& [text, tags] : cases) EXPECT_EQ(GameManager::ParseStringToListTag(text), tags) << text;
 }
 
 TEST(Phase, InstrumentsAreFoundByNameAndIndexedByIdentity) {
@@ -52,6 +62,10 @@ TEST(Utilities, ShortNumbers) {
                                                {1500, "1.5K"},    {1960, "2K"},        {999'999, "1000K"},
                                                {1'000'000, "1M"}, {2'540'000, "2.5M"}, {2'147'483'647, "2147.5M"}};
   for (const auto& [number, text] : cases) EXPECT_EQ(MainGameUtils::FormatNumber(number), text);
+  const TestApp app;
+  Platform::Get().decimalSeparator = ",";
+  EXPECT_EQ(MainGameUtils::FormatNumber(2'540'000), "2,5M");
+  EXPECT_EQ(MainGameUtils::FormatNumber(2000), "2K");
 }
 
 TEST(Utilities, Dates) {

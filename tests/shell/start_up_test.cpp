@@ -55,6 +55,16 @@ TEST(StartUp, ReachesTheHomeMenuWhateverTheServicesDo) {
        [] {
          services::LocalMediation::Get().script.startDelay = services::LocalDirectAds::Get().script.startDelay = 1e6;
        }},
+      {"ads fail to start", 1,
+       [] {
+         services::LocalMediation::Get().script.failsToStart = true;
+         AskForAppOpenAds(true);
+       }},
+      {"ads never start, app-open ads asked for", 10.8,
+       [] {
+         services::LocalMediation::Get().script.startDelay = services::LocalDirectAds::Get().script.startDelay = 1e6;
+         AskForAppOpenAds(true);
+       }},
       {"no app-open ad, after a slow fetch that shares its time", 11,
        [] {
          AskForAppOpenAds(false);

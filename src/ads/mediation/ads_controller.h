@@ -14,6 +14,8 @@ class AdsController : public Component {
   virtual void SetupSetting(const HLAdsSettings& /*adsSettings*/, int /*bannerPos*/, bool /*appOpenEnable*/,
                             bool /*loadInterstitialBackup*/) {}
   virtual void UpdateSetting(int /*bannerPos*/, bool /*appOpenEnable*/) {}
+  bool IsInitCompleted() const { return m_isInitCompleted; }
+  bool IsInitFailed() const { return m_isInitFailed; }  // nothing starts it again
 
   virtual bool IsInterstitialAdsLoaded() const { return false; }
   virtual void RequestInterstitialAds() {}
@@ -37,6 +39,7 @@ class AdsController : public Component {
   int m_targetBannerPos = kNoBanner;
   bool m_isSetupConfig = false;    // the options have arrived
   bool m_isInitCompleted = false;  // the service has started
+  bool m_isInitFailed = false;
   bool m_allowLoadInterstitialBackup = false;
   bool m_isRewardedLoaded = false, m_isBannerLoaded = false, m_isMRECLoaded = false;
   HLAdFormat* m_appOpenAd = nullptr;

@@ -45,7 +45,10 @@ void MAXAdsController::InitializeMAX() {
 }
 
 void MAXAdsController::OnMediationStarted(bool started) {
-  if (!started) return m_isInit->reset();
+  if (!started) {
+    m_isInitFailed = true;
+    return m_isInit->reset();
+  }
   m_isInit = true;
   m_isInitCompleted = true;
   HLAdsEvent::OnSDKInitializeSuccess();

@@ -106,6 +106,7 @@ void MAXAdsController::UpdateBannerOption(int bannerPos) {
   if (!m_isInitCompleted) return;
   if (bannerPos == kNoBanner) {
     if (std::exchange(m_isBannerLoaded, false)) GetMediation().DestroyView(m_bannerID);
+    m_currentBannerPos = kNoBanner;  // switched on again, it is made anew
   } else if (bannerPos != m_currentBannerPos) {
     LoadBanner();
   }

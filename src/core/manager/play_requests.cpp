@@ -111,6 +111,8 @@ Whiskspin::MusicDJList GameManager::GetListMusicResult(int count) {
 const char* GameManager::LastSongIDDefine() const { return Mode == GameMode::Pawkeys ? LAST_SONG_ID : YB_LAST_SONG_ID; }
 
 void GameManager::PlaySongWithMode(SongRef songData) {
+  // Whatever is chosen, the tutorial's own chart is not: even its song played in full ends as any other.
+  if (std::exchange(*IsPlayingTutorialSong, false)) ProfileManager::Instance().SetIsTutorialSongPlaying(false);
   CurrentSong = std::move(songData);
   ClipSoundManager::Instance().LoadSongMode(*CurrentSong, Mode);
   Prefs::SetInt(LastSongIDDefine(), CurrentSong->ID);
@@ -183,7 +185,9 @@ SongRef GameManager::GetSongNextSong() const {
 std::vector<SongTag> GameManager::ParseStringToListTag(const std::string& listString) {
   std::vector<SongTag> tags;
   for (const std::string& part : Split(listString, '_')) {
-    if (const auto tag = ParseSongTag(part)) tags.push_back(*tag);
+    const auto tag = ParseSongTag(part);
+    if (!tag) break;  // the tags before it stand
+    tags.push_back(*tag);
   }
   return tags;
 }

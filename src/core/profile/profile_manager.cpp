@@ -247,7 +247,8 @@ bool ProfileManager::PC_CanShowPopupRate() const {
 bool ProfileManager::CanShowPopupRate() const {
   const int minStar = GameManager::Instance().RemoteConfigData().RateMinStar;
   const auto isGood = [minStar](const SongScoreDataModel& score) { return score.Star >= minStar; };
-  return MayAskForRating() && std::ranges::count_if(UserData.ListHighScore, isGood) > UserData.CountShowRate;
+  const auto& scores = UserData.ListHighScore;
+  return MayAskForRating() && !scores.empty() && std::ranges::count_if(scores, isGood) > UserData.CountShowRate;
 }
 
 void ProfileManager::UpdateRateUsCheck() {

@@ -27,7 +27,7 @@ std::string FormatNumber(int num) {
   const bool millions = num >= 1'000'000;
   const std::int64_t tenth = millions ? 100'000 : 100;
   const std::int64_t tenths = (num + tenth / 2) / tenth;
-  const std::string decimal = tenths % 10 == 0 ? "" : "." + std::to_string(tenths % 10);
+  const std::string decimal = tenths % 10 == 0 ? "" : Platform::Get().decimalSeparator + std::to_string(tenths % 10);
   return std::to_string(tenths / 10) + decimal + (millions ? "M" : "K");
 }
 

@@ -15,7 +15,7 @@ bool isTablet();      // wider than 10:16
 float deviceHeightMultiplier();
 float deviceWidthMultiplier();
 
-// "999", "1.5K", "2.5M".
+// "999", "1.5K", "2.5M", with the device's decimal separator.
 std::string FormatNumber(int num);
 // kMinDate for a text that is not in FORMAT_DATE_TIME.
 Dates::Moment TryParseDateTime(std::string_view dateString);

@@ -32,6 +32,7 @@ struct Platform {
   std::string dataFolder;       // the player's files
   std::string resourceFolder;
   std::string startAddress;  // the link that the app was opened with, if any
+  std::string decimalSeparator = ".";
   Signal<const std::string&> addressOpened;
   // False on a virtual clock, where background work is waited for so that runs are repeatable.
   bool isRealTime = false;

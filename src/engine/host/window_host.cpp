@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <future>
+#include <locale>
 #include <map>
 #include <random>
 #include <thread>
@@ -27,6 +28,15 @@ LocalTime LocalNow() {
   std::tm local{};
   localtime_r(&now, &local);
   return LocalTime(std::chrono::seconds(now + local.tm_gmtoff));
+}
+
+// The separator of the user's number format; a locale that is not installed leaves the point.
+std::string DecimalSeparator() {
+  try {
+    return std::string(1, std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point());
+  } catch (const std::runtime_error&) {
+    return ".";
+  }
 }
 
 // The first device that can rumble, if any, looked for at the first pulse.
@@ -56,6 +66,7 @@ Platform DesktopPlatform(const WindowOptions& options, const Display& display, R
       .dataFolder = options.dataFolder,
       .resourceFolder = options.resourceFolder,
       .startAddress = options.startAddress,
+      .decimalSeparator = DecimalSeparator(),
       .isRealTime = true,
       .now = LocalNow,
       .utcNow = [] { return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()); },

@@ -36,10 +36,11 @@ Routine StartUpSequence::PreloadHome() {
 }
 
 Routine StartUpSequence::IEWaitAdsSDKInitialize() {
+  AdsManager& ads = AdsManager::Instance();
   const double giveUp = Time::Now() + kLongestAdsWait;
   do {
     co_await Seconds(TIME_STEP_WAITING);
-  } while (!AdsManager::Instance().IsInitSDKSuccess() && Time::Now() < giveUp);
+  } while (!ads.IsInitSDKSuccess() && !ads.IsInitSDKFailed() && Time::Now() < giveUp);
 }
 
 Routine StartUpSequence::CountedStep() {
@@ -59,11 +60,12 @@ Routine StartUpSequence::IEWaitRemoteConfig() {
 }
 
 Routine StartUpSequence::IEShowAppOpenAds() {
-  if (!GameManager::Instance().RemoteConfigData().AppOpenEnableGameOpen) {
+  AdsManager& ads = AdsManager::Instance();
+  // An ad service that has not started loads no app-open ad.
+  if (!GameManager::Instance().RemoteConfigData().AppOpenEnableGameOpen || !ads.IsInitSDKSuccess()) {
     co_await NextFrame();
     co_return;
   }
-  AdsManager& ads = AdsManager::Instance();
   do {
     co_await CountedStep();
   } while (!ads.IsAppOpenAdsLoaded && m_timeWaiting <= m_longestWait);

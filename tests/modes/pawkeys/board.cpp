@@ -3,6 +3,7 @@
 #include "core/hl_player_prefs_define.h"
 #include "engine/audio/sound_events.h"
 #include "engine/storage/record_json.h"
+#include "modes/pawkeys/board/speed_game_controller.h"
 #include "shell/scene_id.h"
 
 namespace Harlune::Velmora {
@@ -38,6 +39,10 @@ Board::Board(const std::optional<std::string>& chart, const Action& prepare, Hea
 }
 
 Board::~Board() { EXPECT_THAT(Log::Errors(), IsEmpty()); }
+
+double Board::BoardOffset(const NoteSimple& tile) {
+  return tile.Data().startTime - tile.GetBottomPosition() / SpeedGameController::CurrentRunSpeed - Song().Time();
+}
 
 Action WithTheme(int id) {
   return [id] { Prefs::SetInt(HLPlayerPrefsDefine::PT_CURENT_THEMES_INGAME, id); };

@@ -33,6 +33,8 @@ class Board : public support::Player, public Owner {
   static NoteSimple& Tile(int index) { return *Game().ActiveNotes().at(index); }
   static NoteMulti& LongTile(int index) { return dynamic_cast<NoteMulti&>(Tile(index)); }
   static const Voice& Song() { return ClipSoundManager::Instance().Audio(); }
+  // How far the board is behind the song, in seconds, up to a constant.
+  static double BoardOffset(const NoteSimple& tile);
 
   PawkeysBot bot{*this};
   std::vector<int> scores;    // each score event's grade, or 0

@@ -1,17 +1,23 @@
 // How a run is interrupted, revived and ended.
 
+#include <ranges>
+#include <set>
+
+#include "audio/sound_manager.h"
 #include "board.h"
 #include "core/game_data_file_path.h"
 #include "core/hl_game_config.h"
 #include "core/profile/profile_manager.h"
 #include "engine/host/time.h"
 #include "engine/storage/record_json.h"
+#include "modes/pawkeys/board/speed_game_controller.h"
 #include "modes/pawkeys/main_game_scene_manager.h"
 #include "modes/pawkeys/ui_main_game_controller.h"
 #include "modes/pawkeys/ui_popup_maingame_tutorial.h"
 #include "services/ads/local_mediation.h"
 #include "shell/popups/ui_pop_up_manager.h"
 #include "shell/scene_id.h"
+#include "support/listening.h"
 #include "support/logged_events.h"
 #include "support/videos.h"
 
@@ -44,6 +50,53 @@ float SongTimeAfterTap(support::TestApp& app, Vec2 place) {
   EXPECT_TRUE(Board::Song().IsPlaying());
   return Board::Song().Time();
 }
+
+// Records the sound of a run, and when each tile reaches the lower edge of the best band. Times are seconds of the
+// recording.
+class TileTimes {
+ public:
+  explicit TileTimes(support::TestApp& app) : m_app(app) {
+    SoundManager::Instance().ChangeSoundSetting();  // only the song is heard
+    app.recorded.clear();
+    app.recording = true;
+    app.runFrame = [this](const Action& update) {
+      update();
+      if (Board::Game().CurrentGameStage != Stage::Playing) return;
+      for (const NoteSimple* tile : Board::Game().ActiveNotes()) {
+        const float past = kBestBand - tile->GetBottomPosition();
+        if (past >= 0) reached.try_emplace(tile->Data().startTime, Now() - past / SpeedGameController::CurrentRunSpeed);
+      }
+    };
+  }
+  ~TileTimes() {
+    m_app.runFrame = nullptr;
+    m_app.recording = false;
+  }
+
+  double Now() const { return static_cast<double>(m_app.recorded.size()) / 2 / kSampleRate; }
+
+  // How far ahead of each tile the song is heard when the tile reaches the band, by the tile's time in the song, and
+  // what else is heard then. Each is judged on the recorded half second that follows, unless that holds `gap`.
+  std::map<float, support::Heard> Leads(const std::string& clip, std::pair<double, double> gap = {}) const {
+    const std::vector<std::int16_t> played = support::Decoded(clip);
+    std::map<float, support::Heard> leads;
+    for (const auto& [time, at] : reached) {
+      if ((at + kJudged > gap.first && at < gap.second) || at + kJudged > Now()) continue;
+      support::Heard heard = support::HeardIn(m_app.recorded, at, kJudged, played, time);
+      heard.clipTime -= time;
+      leads[time] = heard;
+    }
+    return leads;
+  }
+
+  std::map<float, double> reached;
+
+ private:
+  static constexpr double kJudged = 0.5;
+  support::TestApp& m_app;
+};
+
+std::string ClipOf(const std::string& songName) { return "Music/" + songName + "_clip.ogg"; }
 
 TEST(Revive, AfterAMissOrAWrongTapAVideoResumesTheSongAtThatTile) {
   Player player;
@@ -128,34 +181,72 @@ TEST(AppPause, AShortOneGoesOnAndALongOneWaitsForATap) {
 
   const NoteSimple& tile = bot.WaitForNextTile();
   const float y = tile.GetBottomPosition();
+  const float stopped = Board::Song().Time();
   PauseFor(player, 5);
   player.Step(1);
   EXPECT_EQ(tile.GetBottomPosition(), y);
   EXPECT_FALSE(Board::Song().IsPlaying());
   EXPECT_TRUE(Player::Find("Resume hint"));
-  EXPECT_FLOAT_EQ(SongTimeAfterTap(player, PawkeysBot::PlaceOn(tile)), tile.Data().startTime);
+  EXPECT_FLOAT_EQ(SongTimeAfterTap(player, PawkeysBot::PlaceOn(tile)), stopped);
   bot.PlayTiles(4);
   EXPECT_FALSE(Player::Find("Resume hint"));
 }
 
-TEST(AppPause, ATapOnAnotherTileResumesTheSongAtTheNextOne) {
-  for (const int tapped : {0, 2}) {  // a played tile, and one after the next
+TEST(AppPause, WhateverATapHitsTheSongGoesOnWhereItStopped) {
+  enum Tapped { kPlayedTile, kNextTile, kTileAfterIt, kEmptyCell };  // the tiles in the board's order
+  for (const Tapped tapped : {kPlayedTile, kNextTile, kTileAfterIt, kEmptyCell}) {
+    SCOPED_TRACE(tapped);
     Board board(Chart("oooo"));
     board.bot.Start();
     board.bot.PlayTiles(1);
-    board.bot.WaitForNextTile();
+    ASSERT_TRUE(Board::Game().IsFarAway(Board::Tile(1)));
+    const float stopped = Board::Song().Time();
     PauseFor(board, 1);
-    EXPECT_FLOAT_EQ(SongTimeAfterTap(board, PawkeysBot::PlaceOn(Board::Tile(tapped), 3)), 2.5f) << tapped;
-    EXPECT_EQ(PawkeysBot::Played(), 1);
+    const Vec2 place = tapped == kEmptyCell ? PawkeysBot::PlaceOn(Board::Tile(1), 1, 1)
+                                            : PawkeysBot::PlaceOn(Board::Tile(tapped), tapped == kPlayedTile ? 3 : 1);
+    EXPECT_FLOAT_EQ(SongTimeAfterTap(board, place), stopped);
+    EXPECT_EQ(PawkeysBot::Played(), tapped == kNextTile ? 2 : 1);
   }
 }
 
-TEST(AppPause, InAHoldTheTrailWaitsAndTheNextNoteStillMeetsItsTile) {
+TEST(AppPause, TheFarTileTappedToGoOnKeepsTheSongWithTheBoard) {
+  Player player;
+  PawkeysBot bot(player);
+  bot.Enter();
+  bot.ChooseSong("Twinkle Twinkle");
+  TileTimes times(player);
+  bot.Start();
+  bot.PlayTiles(8);
+  const NoteSimple& next = *PawkeysBot::NextTile();
+  ASSERT_TRUE(Board::Game().IsFarAway(next));
+  const double pausedAt = times.Now();
+  PauseFor(player, 2);
+  player.Step(0.5);
+  player.TapAt(PawkeysBot::PlaceOn(next));
+  const double resumedAt = times.Now();
+  bot.PlayTiles(10);
+  player.Step(1);
+
+  const auto leads = times.Leads(ClipOf(GameManager::Instance().CurrentSong->SongNameDownload), {pausedAt, resumedAt});
+  ASSERT_GE(leads.size(), 15u);
+  const double first = leads.begin()->second.clipTime;
+  double worst = 0;
+  for (const auto& [time, heard] : leads) {
+    EXPECT_LT(heard.foreign, 0.001) << time;
+    worst = std::max(worst, std::abs(heard.clipTime - first));
+  }
+  RecordProperty("lead_change_us", static_cast<int>(worst * 1e6));
+  EXPECT_LT(worst, 1.0 / 60) << "seconds";
+}
+
+TEST(AppPause, InAHoldTheTrailWaitsAndTheSongGoesOnWithTheBoard) {
   Board board(Chart("o-----o"));
   board.bot.Start();
   board.Down(0, PawkeysBot::PlaceOn(board.bot.WaitForNextTile()));
   board.Step(0.3);
   const float held = Board::LongTile(0).HeldHeight();
+  const NoteSimple& next = Board::Tile(1);
+  const double offset = Board::BoardOffset(next);
   PauseFor(board, 1);
   board.Step(1);
   EXPECT_NEAR(Board::LongTile(0).HeldHeight(), held, 0.2);
@@ -163,9 +254,8 @@ TEST(AppPause, InAHoldTheTrailWaitsAndTheNextNoteStillMeetsItsTile) {
   board.Frame();
 
   board.TapAt(PawkeysBot::PlaceOn(Board::Tile(0), 6));
-  const NoteSimple& next = *PawkeysBot::NextTile();
   ASSERT_TRUE(board.StepUntil([&] { return next.GetBottomPosition() <= kBestBand; }));
-  EXPECT_NEAR(Board::Song().Time(), next.Data().startTime, 0.05);
+  EXPECT_NEAR(Board::BoardOffset(next), offset, 1e-4);
 }
 
 TEST(AppPause, WithNoTileLeftTheResultStillComes) {
@@ -200,6 +290,57 @@ TEST(Tutorial, TheShortSongEndsOnceAndIsNotOfferedAgain) {
   bot.Enter();
   EXPECT_GT(Board::Game().CountListTileData, shortSong);
   EXPECT_THAT(Log::Errors(), IsEmpty());
+}
+
+TEST(Tutorial, AfterALookAtTheSongListItsOwnSongIsHeard) {
+  Player player;
+  PawkeysBot bot(player);
+  bot.Enter();
+  player.Tap("Songs");
+  player.Step(0.4);
+  player.Tap("Close");
+  TileTimes times(player);
+  bot.Start();
+  bot.PlayUntil([] { return PawkeysBot::Played() == Board::Game().CountListTileData; });
+  player.Up(0);
+  player.Step(1);
+
+  const auto leads = times.Leads(ClipOf(GameManager::Instance().CurrentSong->SongNameDownload + "_tutorial"));
+  const auto rows = Board::Game().ListTilesData | std::views::transform(&TileData::startTime);
+  ASSERT_EQ(leads.size(), std::set(rows.begin(), rows.end()).size()) << "a duet is one row";
+  for (const auto& [time, heard] : leads) {
+    EXPECT_LT(heard.foreign, 0.001) << time;
+    EXPECT_NEAR(heard.clipTime, leads.begin()->second.clipTime, 1e-3) << time;
+  }
+}
+
+// Through the song list, or by a replay from the result of a tutorial that was given up.
+TEST(Tutorial, ASongAfterItIsNoTutorial) {
+  for (const bool replays : {false, true}) {
+    SCOPED_TRACE(replays);
+    Player player;
+    PawkeysBot bot(player);
+    bot.Enter();
+    GameManager& game = GameManager::Instance();
+    const SongRef song = replays ? game.CurrentSong : game.GetSongData(Board::kSong);
+    Resources::Override("Music/" + song->SongNameDownload + ".json", Chart("ooo"));
+    if (replays) {
+      bot.Start();
+      bot.Miss();
+      player.Tap("Close");
+      player.Step(0.4);
+      bot.TapAndReload(Player::Get("Lose/Replay"));
+    } else {
+      bot.ChooseSong(song->Name);
+    }
+    EXPECT_FALSE(*GameManager::IsPlayingTutorialSong || ProfileManager::Instance().IsTutorialSongPlaying());
+    bot.Start();
+    bot.PlayTiles(3);
+    EXPECT_NEAR(TimeToResult(player), 4, 0.05) << "the fireworks";
+    EXPECT_FALSE(ProfileManager::Instance().IsTutorialSongCompleted());
+    EXPECT_EQ(ProfileManager::Instance().Music_GetStarTaked(song->ID), 3);
+    EXPECT_EQ(game.CurrentSong, song);
+  }
 }
 
 TEST(Tutorial, ThePointerFollowsTheTilesUntilATap) {

@@ -3,18 +3,12 @@
 #include "board.h"
 #include "core/profile/profile_manager.h"
 #include "engine/storage/loader.h"
-#include "modes/pawkeys/board/speed_game_controller.h"
 #include "shell/scene_id.h"
 
 namespace Harlune::Velmora {
 namespace {
 
 using support::Player;
-
-// How far the board is behind the song, in seconds, up to a constant.
-double BoardOffset(const NoteSimple& tile) {
-  return tile.Data().startTime - tile.GetBottomPosition() / SpeedGameController::CurrentRunSpeed - Board::Song().Time();
-}
 
 TEST(ShippedSongs, OneFingerEarnsEveryStarAndARestartKeepsThem) {
   const support::TempFolder folder;
@@ -99,9 +93,9 @@ TEST_P(BoardAndSong, StayTogetherThroughUnevenFrames) {
   player.UseUnevenFrames(GetParam(), true);
   bot.Start();
   bot.PlayTiles(1);
-  const double first = BoardOffset(*PawkeysBot::NextTile());
+  const double first = Board::BoardOffset(*PawkeysBot::NextTile());
   bot.PlayUntil([] { return PawkeysBot::Played() == Board::Game().CountListTileData - 1; });
-  const double drift = BoardOffset(*PawkeysBot::NextTile()) - first;
+  const double drift = Board::BoardOffset(*PawkeysBot::NextTile()) - first;
   RecordProperty("drift_us", static_cast<int>(drift * 1e6));
   EXPECT_NEAR(drift, 0, 0.010);
   EXPECT_THAT(Log::Errors(), IsEmpty());

@@ -69,9 +69,11 @@ void VelmoraGamePlay::PrepareNewGame() {
 }
 
 void VelmoraGamePlay::OnUpdate() {
+  const bool wasSuspended = CurrentGameStage == GameStage::Continue;
   OnProcessInputControl();
   cacheDeltaMove = Vec2(0);  // a hold does not grow on a board that stands still
-  if (CurrentGameStage != GameStage::Playing) return;
+  // A song that a tap resumes is heard from the next frame on, and the board waits for it.
+  if (CurrentGameStage != GameStage::Playing || wasSuspended) return;
   MoveNote();
   if (CheckMissingNote()) return;
   CheckGenerateNewTile();
@@ -81,10 +83,12 @@ void VelmoraGamePlay::OnUpdate() {
 void VelmoraGamePlay::StartGame(float startTime) {
   if (CurrentGameStage == GameStage::Continue) {
     ClipSoundManager& song = ClipSoundManager::Instance();
-    if (startTime != kAtNextTile) {
+    if (std::exchange(m_isSongWithBoard, false)) {
+      song.SetPauseSong(false);  // whatever the tap, the board is where the song stopped
+    } else if (startTime != kAtNextTile) {
       song.ResumeSong(startTime);
     } else if (const NoteSimple* next = FirstClickable()) {
-      song.ResumeSong(ResumeTimeFor(*next));
+      song.ResumeSong(next->Data().startTime);
     } else {
       song.SetPauseSong(false);  // only the song's ending is left
     }
@@ -93,13 +97,6 @@ void VelmoraGamePlay::StartGame(float startTime) {
   CurrentGameStage = GameStage::Playing;
   m_uiController->OffStatusBar();
   m_themesCat->SetActive(false);
-}
-
-// After an app pause in a hold or a rest the next tile may still be seconds away, and its note must wait for it.
-float VelmoraGamePlay::ResumeTimeFor(const NoteSimple& next) const {
-  const float speed = SpeedGameController::CurrentRunSpeed;
-  const float wait = IsFarAway(next) && speed > 0 ? (next.GetBottomPosition() - BestBandBottom()) / speed : 0;
-  return next.Data().startTime - wait;
 }
 
 void VelmoraGamePlay::StartAutoPlayMusic(Vec3 /*pos*/) {
@@ -129,6 +126,7 @@ void VelmoraGamePlay::ProcessEndGame() {
 
 void VelmoraGamePlay::ContinueGame() {
   CurrentGameStage = GameStage::Continue;
+  m_isSongWithBoard = false;  // the board has been slid back to the tile to play
   ++NumContinue;
 }
 
@@ -141,11 +139,13 @@ void VelmoraGamePlay::OnAppPause(bool paused) {
   if (paused) {
     if (CurrentGameStage == GameStage::Playing) {
       CurrentGameStage = GameStage::Continue;
+      m_isSongWithBoard = true;
       timeBetweenPause = Time::RealNow();
     }
     ClipSoundManager::Instance().SetPauseSong(true);
   } else if (CurrentGameStage == GameStage::Continue && Time::RealNow() - timeBetweenPause < kUnnoticedPause) {
     CurrentGameStage = GameStage::Playing;
+    m_isSongWithBoard = false;
     ClipSoundManager::Instance().SetPauseSong(false);
   }
 }

@@ -63,7 +63,7 @@ class VelmoraGamePlay : public Component {
 
   // --- The run
 
-  // After a suspension the song goes on from `startTime`.
+  // After a revive the song goes on from `startTime`, after an app pause from where it stopped.
   void StartGame(float startTime);
   void StartAutoPlayMusic(Vec3 pos);
   void TileFinished() { ++*NumTileConsumed; }
@@ -134,7 +134,6 @@ class VelmoraGamePlay : public Component {
   void TrackingFirstGameStart();
   void TrackingFirstUserStart();
   Routine FinishTutorialSong();
-  float ResumeTimeFor(const NoteSimple& next) const;
   // The world height at which the best grade starts. The band is one tile high.
   float BestBandBottom() const { return bottomOfScreenPosition.y + DEFAULT_SIZE_TILE_Y * PERFECT_POSITION_TILE; }
 
@@ -169,7 +168,8 @@ class VelmoraGamePlay : public Component {
   std::map<int, TouchCover> dicTouchCover;
   std::map<int, NoteMulti*> dicTouch;  // the long tile that each finger holds
 
-  double timeBetweenPause = 0;  // real time of the last app pause
+  double timeBetweenPause = 0;     // real time of the last app pause
+  bool m_isSongWithBoard = false;  // an app pause stopped both together, and they go on together
   bool m_isInitialized = false;
   bool m_isFirstTime = false;
   float m_timeCountFirstTime = 0;

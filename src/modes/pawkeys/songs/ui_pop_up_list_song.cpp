@@ -21,8 +21,8 @@ void UI_PopUp_ListSong::OnButtonSetting() { Purrloop::UI_PopUp_Setting::Open(); 
 void UI_PopUp_ListSong::OnDisable() {
   const GameManager& game = GameManager::Instance();
   ClipSoundManager::Instance().StopSong();
+  ClipSoundManager::Instance().LoadChartClip();  // a preview has replaced the clip
   if (!game.CurrentSong) return;
-  ClipSoundManager::Instance().LoadSong(*game.CurrentSong, game.Mode);  // a preview has replaced the clip
   // The rows of a result behind this popup may be showing the preview too.
   PostEvent(*this, PawkeysEventID::UpdateSongPreview, SongPreview(game.CurrentSong, false));
 }
