@@ -52,7 +52,8 @@ TEST(RemoteConfig, FetchedValuesApplyByTypeAndAreKeptForTheNextStart) {
     EXPECT_EQ(Remote().URLPolicy, "");
   }
   const std::string tooLong = R"({"ABSegment": "c", "URLMoreGame": ")" + std::string(256 << 10, 'x') + R"("})";
-  for (const std::string& file : {"", "{\"ABSegment\": \"c", "[1, 2]", "\xff\xfe\x01", "{}", tooLong.c_str()}) {
+  const std::string files[] = {"", "{\"ABSegment\": \"c", "[1, 2]", "\xff\xfe\x01", "{}", tooLong};
+  for (const std::string& file : files) {
     TestApp app({.dataFolder = data.path});
     Fetch(app, file);
     EXPECT_TRUE(FirebaseManager::Instance().IsLoadRemoteCompleted);
