@@ -30,6 +30,7 @@ class FMODHelper {
   bool IsEndSong();
   float CurrentSongPosition() const;
   const ChannelGroup* GetChannelGroup() const { return channelGroup ? &*channelGroup : nullptr; }
+  const ClipRef& Sound() const { return sound; }
 
   unsigned SoundLength = 0;
   bool IsPlaying = false;

@@ -1,13 +1,15 @@
 // SoundManager: loading, downloading and playing songs.
 
-#include "audio/built_in_chart.h"
+#include "audio/song_files.h"
 #include "audio/sound_manager.h"
 #include "core/events/event_dispatcher.h"
 #include "core/game_manager.h"
+#include "core/hl_game_config.h"
 #include "core/hl_player_prefs_define.h"
 #include "core/storage/storage_manager.h"
 #include "core/util/list_extension.h"
 #include "engine/storage/files.h"
+#include "engine/storage/resources.h"
 
 namespace Harlune {
 
@@ -107,8 +109,12 @@ void SoundManager::OpenChart(const SongDataModel& song, std::optional<std::strin
   SongDataString.clear();
   if (builtIn) {
     SongDataString = std::move(*builtIn);
-  } else if (const auto stored = DataFolder::Read(fileName)) {
-    SongDataString = HLGameConfig::SaveSetting().ValueIn(*stored, kSaveKey).value_or(*stored);
+  } else if (auto stored = ReadDownloadedChart(fileName)) {
+    if (!IsChartRecord(*stored)) {
+      DataFolder::Remove(fileName);  // so that the next try fetches it again
+      return ReportFailure();
+    }
+    SongDataString = std::move(*stored);
   } else {
     return StorageManager::Instance().DownloadFile(fileName, false, Bind(*this, std::move(again)),
                                                    Bind(*this, &SoundManager::ReportFailure));

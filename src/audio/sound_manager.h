@@ -73,6 +73,7 @@ class SoundManager : public SingletonComponent<SoundManager> {
   void SetupPath();
   bool IsDownloadSong(int songID) const;
   int CurrentSongLoaded() const { return m_currentSongLoaded; }
+  const ClipRef& SongClip() const { return m_fmodHelper.Sound(); }
 
   // --- Playing songs. Times are seconds.
 

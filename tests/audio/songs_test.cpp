@@ -18,6 +18,11 @@ SongRef Song(int id, const std::string& name, bool isLocal) {
 
 std::string ShortAudio() { return Resources::Bytes("Sounds/handclap.ogg").value(); }
 
+std::string ChartOf(float secondsPerTile) {
+  return R"({"DurationNote": )" + std::to_string(secondsPerTile) +
+         R"(, "eventList": [{"StartTime": 1, "EndTime": 2}]})";
+}
+
 std::string Encrypted(const std::string& text) { return HLGameConfig::SaveSetting().WithValue("", kSaveKey, text); }
 
 struct Songs : CoreFixture {
@@ -29,7 +34,7 @@ struct Songs : CoreFixture {
     }
     StorageManager::Instance().SetupURLBackup({server.Address()});
     server.Serve("/Music/remote.ogg", {ShortAudio()});
-    server.Serve("/Music/remote.json", {"remote chart"});
+    server.Serve("/Music/remote.json", {ChartOf(0.5f)});
     posts.emplace(
         std::initializer_list<HLEventID>{LoadSongDownloadStart, LoadSongMP3Success, LoadSongSuccess, LoadSongFailed});
   }
@@ -71,25 +76,33 @@ TEST_F(Songs, AMissingSongIsDownloadedOnceAndKept) {
   Sound().LoadSongListening(remote, nullptr, false);
   EXPECT_TRUE(Sound().IsDownloadSong(2));
   EXPECT_THAT(Load(remote), ElementsAre(LoadSongDownloadStart, LoadSongMP3Success, LoadSongSuccess));
-  EXPECT_EQ(Sound().SongDataString, "remote chart");
+  EXPECT_EQ(Sound().SongDataString, ChartOf(0.5f));
   EXPECT_EQ(Sound().CurrentDownloadProcess, 1);
   Sound().PlaySong(0);
   EXPECT_TRUE(IsAudible());
 
   Load(local);
-  Save("Music/remote.json", "encrypted chart");
+  Save("Music/remote.json", ChartOf(0.25f));
   EXPECT_THAT(Load(remote), ElementsAre(LoadSongMP3Success, LoadSongSuccess));
-  EXPECT_EQ(Sound().SongDataString, "encrypted chart");
+  EXPECT_EQ(Sound().SongDataString, ChartOf(0.25f));
   EXPECT_THAT(server.Requests(), testing::UnorderedElementsAre("/Music/remote.ogg", "/Music/remote.json"));
 }
 
-TEST_F(Songs, AFileThatIsNotAudioFailsAndIsFetchedAgain) {
+TEST_F(Songs, AFileThatIsNotAudioOrAChartFailsAndIsFetchedAgain) {
   for (const Reply& reply : {Reply{""}, {"<html>"}, {ShortAudio().substr(0, 100)}, {.status = 404}}) {
     server.Serve("/Music/remote.ogg", reply);
     EXPECT_THAT(Load(remote), ElementsAre(LoadSongDownloadStart, LoadSongFailed));
     EXPECT_FALSE(DataFolder::Exists("Music/remote.ogg"));
   }
   server.Serve("/Music/remote.ogg", {ShortAudio()});
+  const std::string tooLarge = ChartOf(0.5f).insert(1, std::string(5 << 20, ' '));
+  for (const std::string& chart : {std::string("<html>"), std::string(R"({"error": "no such file"})"), tooLarge}) {
+    DataFolder::Remove("Music/remote.json");
+    server.Serve("/Music/remote.json", {chart});
+    EXPECT_THAT(Load(remote), testing::Contains(LoadSongFailed));
+    EXPECT_FALSE(DataFolder::Exists("Music/remote.json"));
+  }
+  server.Serve("/Music/remote.json", {ChartOf(0.5f)});
   EXPECT_THAT(Load(remote), testing::Contains(LoadSongSuccess));
 }
 

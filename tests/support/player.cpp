@@ -108,6 +108,13 @@ void TestApp::ChooseAtHome(const std::string& button) {
   Tap(button);
 }
 
+void TestApp::FollowBrokenContentNotice(const std::string& what) {
+  WaitFor("OK");
+  if (!ShowsText("This " + what + " can't be played. Let's go back home.")) throw std::runtime_error("another notice");
+  Tap("OK");
+  ReachHome();
+}
+
 void TestApp::UseUnevenFrames(int fps, bool hitches) {
   frameDuration = [=, random = std::minstd_rand(fps)]() mutable {
     if (hitches && random() % (fps * 7) == 0) return 0.2;

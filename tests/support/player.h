@@ -40,6 +40,8 @@ class TestApp : private OwnFolder, public Headless {
   void ReachHome();
   // Waits for the home menu to settle, and taps that button of it.
   void ChooseAtHome(const std::string& button);
+  // Waits for the notice that this `what` can't be played, and follows it home.
+  void FollowBrokenContentNotice(const std::string& what);
   // Frames of that rate on average, each up to half off, with a 200 ms hitch now and then if asked.
   void UseUnevenFrames(int fps, bool hitches);
 };

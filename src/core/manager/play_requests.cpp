@@ -114,9 +114,15 @@ void GameManager::PlaySongWithMode(SongRef songData) {
   // Whatever is chosen, the tutorial's own chart is not: even its song played in full ends as any other.
   if (std::exchange(*IsPlayingTutorialSong, false)) ProfileManager::Instance().SetIsTutorialSongPlaying(false);
   CurrentSong = std::move(songData);
-  ClipSoundManager::Instance().LoadSongMode(*CurrentSong, Mode);
+  ClipSoundManager& clips = ClipSoundManager::Instance();
+  clips.LoadSongMode(*CurrentSong, Mode);
   Prefs::SetInt(LastSongIDDefine(), CurrentSong->ID);
-  HLSceneManager::Instance().LoadScene(Mode == GameMode::Pawkeys ? SceneID::PawkeysMainGame : SceneID::YumbleMainGame);
+  // A song that is not built in, and not yet wholly downloaded, is fetched behind the loading scene's bar.
+  Action download;
+  if (!CurrentSong->IsLocal && !clips.HasSong())
+    download = Bind(*this, [song = CurrentSong] { ClipSoundManager::Instance().DownloadSong(song); });
+  HLSceneManager::Instance().LoadScene(Mode == GameMode::Pawkeys ? SceneID::PawkeysMainGame : SceneID::YumbleMainGame,
+                                       std::move(download));
 }
 
 void GameManager::PlayLastSongPlayed() {
@@ -128,8 +134,11 @@ void GameManager::PlayLastSongPlayed() {
 }
 
 void GameManager::PlaySongTutorial() {
-  if (ListSong.ListSong.empty()) return Log::Error("there is no song for the tutorial");
-  CurrentSong = ListSong.ListSong.front();
+  const SongList& songs = ListSong.ListSong;
+  if (songs.empty()) return Log::Error("there is no song for the tutorial");
+  // Its chart ships with the game, so a served catalogue that starts with a song to download still has one.
+  const auto builtIn = std::ranges::find_if(songs, [](const SongRef& song) { return song->IsLocal; });
+  CurrentSong = builtIn != songs.end() ? *builtIn : songs.front();
   IsPlayingTutorialSong = true;
   ProfileManager::Instance().SetIsTutorialSongPlaying(true);
   ClipSoundManager::Instance().LoadSongMode(

@@ -5,10 +5,14 @@
 #include "core/events/event_dispatcher.h"
 #include "core/game_data_file_path.h"
 #include "core/game_manager.h"
+#include "core/util/list_extension.h"
+#include "engine/storage/record_json.h"
 #include "modes/pawkeys/board/level_loader.h"
 #include "modes/pawkeys/board/velmora_game_play.h"
+#include "modes/pawkeys/songs/playable_chart.h"
+#include "modes/pawkeys/themes/themes_in_game_data_model.h"
+#include "modes/pawkeys/themes/themes_in_game_database.h"
 #include "modes/pawkeys/ui_pop_up_continue.h"
-#include "shell/popups/broken_content_notice.h"
 #include "shell/popups/ui_pop_up_manager.h"
 #include "shell/scene_id.h"
 
@@ -35,9 +39,21 @@ void MainGameSceneManager::OnDestroy() {
   ClipSoundManager::Instance().ChangeSpeed(1);
 }
 
-void MainGameSceneManager::LoadLevel(SongRef song) {
-  if (!song || !m_view.levelLoader.LoadLevel({.songInfor = song})) ShowBrokenContentNotice("song");
+void MainGameSceneManager::CheckContent(ContentCheck& check) {
+  check.Require(GameManager::Instance().CurrentSong != nullptr, "there is no song");
+  check.Require(Pawkeys::ReadPlayableChart(ClipSoundManager::Instance().SongDataString()).has_value(),
+                "the chart can't be played");
+  const Pawkeys::ThemesInGameDatabase* themes = Pawkeys::ThemesInGameDatabase::Find();
+  if (!check.Require(themes && !themes->ListThemes.empty(), "the theme catalogue is missing")) return;
+  // Ids index the themes that have been loaded, so they run from 0 without gaps.
+  for (int id = 0; id < std::ssize(themes->ListThemes); ++id) {
+    const bool listed = FindBy(themes->ListThemes, &Pawkeys::ThemesInGameConfig::ID, id) != nullptr;
+    const auto theme = listed ? LoadAsset<Pawkeys::ThemesInGameDataModel>(themes->GetThemesDataPath(id)) : std::nullopt;
+    check.Require(theme && theme->BGTheme, "theme " + std::to_string(id) + " is missing or can't be read");
+  }
 }
+
+void MainGameSceneManager::LoadLevel(SongRef song) { m_view.levelLoader.LoadLevel({.songInfor = std::move(song)}); }
 
 void MainGameSceneManager::OnLevaveGame() { GameManager::Instance().ChangeSceneWithAds(SceneID::MenuHome, "Pawkeys"); }
 

@@ -2,6 +2,7 @@
 
 #include "ads/banner_auto_resize.h"
 #include "core/records/song_data_model.h"
+#include "shell/content_check.h"
 
 namespace Harlune::Velmora {
 
@@ -19,6 +20,9 @@ class MainGameSceneManager : public Component {
     Template uiPopUpTip;
   };
   explicit MainGameSceneManager(View view) : m_view(std::move(view)) {}
+
+  // What the current song needs, with every theme that the picker offers; asked before the scene is built.
+  static void CheckContent(ContentCheck& check);
 
   void LoadLevel(SongRef song);
   void OnGameOver();

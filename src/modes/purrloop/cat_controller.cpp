@@ -65,7 +65,8 @@ void CatController::Preview(bool isOn) {
   if (!m_instrument) return;
   m_isMuted = !isOn;
   m_catAudio.PreviewSound(isOn);
-  if (m_catMusicAnim) m_catMusicAnim->PreviewAnim(isOn);
+  // A stem that waits for its first wrap is not heard yet, so its cat stays grey until then.
+  if (m_catMusicAnim) m_catMusicAnim->PreviewAnim(isOn && m_catAudio.IsOn());
 }
 
 void CatController::RefreshSoundVolumn() {

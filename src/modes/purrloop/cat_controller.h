@@ -45,7 +45,6 @@ class CatController : public Component {
   void OnButtonClose() { RemoveInstrument(); }
 
   bool IsMuted() const { return m_isMuted; }
-  bool HasStem() const { return m_catAudio.HasClip(); }
   float MusicTimeline() const { return m_catAudio.SoundTimeline(); }
   InstrumentController* Instrument() const { return m_instrument; }
   const Purrloop::InstrumentData* InstrumentData() const;

@@ -1,14 +1,15 @@
 #include "modes/purrloop/main_game_controller.h"
 
 #include "analytics/tracking_manager.h"
+#include "core/game_data_file_path.h"
 #include "core/game_manager.h"
 #include "core/profile/profile_manager.h"
-#include "engine/base/log.h"
+#include "engine/scene/scenes.h"
 #include "modes/purrloop/music_mixer.h"
 #include "modes/purrloop/pl_game_config.h"
+#include "modes/purrloop/stage/phase_content.h"
 #include "modes/purrloop/stage/stage_fit.h"
 #include "shell/hl_scene_manager.h"
-#include "shell/popups/broken_content_notice.h"
 
 namespace Harlune::Purrloop {
 
@@ -26,12 +27,22 @@ void MainGameController::OnStart() {
   LiftContent(m_mainCam, m_botAds, m_gameContent);
   GameManager& game = GameManager::Instance();
   game.LoadCurrentPhase(ProfileManager::Instance().Level());
-  if (!game.CurrentPhase() || !PL_GameConfig::Instance()) {
-    Log::Error("the phase or the beat-box mode's configuration is missing");
-    return ShowBrokenContentNotice("phase");
-  }
   m_musicMixer.PrepareNewPhase(m_mainCam, *game.CurrentPhase());
   TrackingManager::Instance().LogStartMode(GameMode::Purrloopmix);
+}
+
+void MainGameController::CheckContent(ContentCheck& check) {
+  const PL_GameConfig* config = PL_GameConfig::Instance();
+  if (check.Require(config, "the configuration is missing")) {
+    check.Require(config->numOfColumn > 0, "the board has no columns");
+  }
+  const int level = ProfileManager::Instance().Level();
+  const PhaseData* phase = GameManager::Instance().LoadPhase(level);
+  if (!check.Require(phase, "phase " + std::to_string(level) + " is missing")) return;
+  // A phase that is missing gives way to the first, which the profile then names.
+  const std::string stage = GameDataFilePath::PHASE_PREFAB_PATH + std::to_string(ProfileManager::Instance().Level());
+  check.Require(static_cast<bool>(Templates::Find(stage)), "phase " + phase->id + " has no stage");
+  RequirePerformers(check, *phase);
 }
 
 Vec2 MainGameController::ConvertWorldPositionToUIPosition(Vec3 worldPosition) const {

@@ -2,6 +2,7 @@
 
 #include "ads/banner_auto_resize.h"
 #include "engine/render/camera.h"
+#include "shell/content_check.h"
 
 namespace Harlune::Purrloop {
 
@@ -22,6 +23,9 @@ class MainGameController : public Component {
   };
 
   explicit MainGameController(const View& view);
+
+  // What the player's phase needs; asked before the scene is built.
+  static void CheckContent(ContentCheck& check);
 
   // From the centre of the main canvas.
   Vec2 ConvertWorldPositionToUIPosition(Vec3 worldPosition) const;

@@ -57,16 +57,7 @@ void MusicMixer::PrepareNewPhase(const Camera& mainCam, const PhaseData& phaseDa
 
 // --- The clock
 
-// A cat without a stem is passed over: its position never wraps, so no other cat would ever join.
-const CatController* MusicMixer::ClockCat() const {
-  const auto cat = std::ranges::find_if(m_listActiveCats, &CatController::HasStem);
-  return cat == m_listActiveCats.end() ? nullptr : *cat;
-}
-
-float MusicMixer::ReadClock() const {
-  const CatController* clock = ClockCat();
-  return GameManager::RefreshTimer = clock ? clock->MusicTimeline() : 0;
-}
+float MusicMixer::ReadClock() const { return GameManager::RefreshTimer = m_listActiveCats.front()->MusicTimeline(); }
 
 void MusicMixer::OnUpdate() {
   if (m_listActiveCats.empty()) return;
@@ -87,7 +78,7 @@ void MusicMixer::RefreshAnims(bool isForceRefreshMusic) {
 void MusicMixer::OnAddInstrument(CatController& cat, InstrumentController& instrument) {
   if (std::ranges::count(m_listActiveCats, &cat) > 0) return;
   m_listActiveCats.push_back(&cat);
-  if (m_listActiveCats.size() == 1 || ClockCat() == &cat) {
+  if (m_listActiveCats.size() == 1) {
     RefreshAnims(true);
     m_phaseController->ActiveSpeakers(true);
   }

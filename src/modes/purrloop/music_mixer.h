@@ -43,8 +43,7 @@ class MusicMixer : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override;
-  const CatController* ClockCat() const;
-  float ReadClock() const;
+  float ReadClock() const;  // the first cat's stem is the clock
 
   void OnAddInstrument(CatController& cat, InstrumentController& instrument);
   void OnRemoveInstrument(CatController& cat, InstrumentController& instrument);

@@ -5,14 +5,12 @@
 #include "core/game_data_file_path.h"
 #include "core/game_manager.h"
 #include "core/util/configured_tweens.h"
-#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/scenes.h"
-#include "modes/veerway/content_error.h"
+#include "modes/purrloop/stage/phase_content.h"
 #include "modes/veerway/popups/ui_pop_up_vey_end_game.h"
 #include "modes/veerway/vey_battle_controller.h"
 #include "shell/hl_scene_manager.h"
-#include "shell/popups/broken_content_notice.h"
 #include "shell/popups/ui_pop_up_manager.h"
 
 namespace Harlune::Veerway {
@@ -21,6 +19,14 @@ namespace {
 constexpr char kWinSound[] = "event:/SoundFX/handclap";
 constexpr char kLoseSound[] = "event:/Yumble/meow_end";
 constexpr float kFrontZ = -0.1f;  // of the pushing band
+
+// Either phase meets the other; any other meets one of the two.
+std::vector<int> OpponentPhaseNumbers() {
+  std::vector<int> candidates{1, 2};
+  const std::string& current = GameManager::Instance().CurrentPhase()->id;
+  std::erase_if(candidates, [&](int phase) { return std::to_string(phase) == current; });
+  return candidates;
+}
 
 }  // namespace
 
@@ -40,47 +46,57 @@ void Vey_MainGameController::OnStart() {
   m_mainUIContent.SetActive(true);
   m_battleController.SetActive(false);
   m_btnBattle.SetActive(false);
-  try {
-    PrepareScene();
-  } catch (const ContentError& error) {
-    Log::Error(std::string("no battle can be played: ") + error.what());
-    return OfferWayHome();
-  }
+  PrepareScene();
   PlayTurn();
 }
 
 void Vey_MainGameController::PrepareScene() {
-  const Vey_GameConfig* config = Vey_GameConfig::Instance();
-  RequireContent(config, "the configuration is missing");
-  m_txtHeader.text = config->msgSelect;
+  const Vey_GameConfig& config = *Vey_GameConfig::Instance();
+  m_txtHeader.text = config.msgSelect;
 
-  const Purrloop::PhaseData* currentPhase = GameManager::Instance().CurrentPhase();
-  const Purrloop::PhaseData* opponentPhase = currentPhase ? RandomOpponentPhase() : nullptr;
-  RequireContent(opponentPhase, "a phase is missing");
-  GameManager::MusicLength = currentPhase->refreshTime;
-  m_battleController.Init(*currentPhase, *opponentPhase);
+  const Purrloop::PhaseData& currentPhase = *GameManager::Instance().CurrentPhase();
+  const Purrloop::PhaseData& opponentPhase = *RandomOpponentPhase();
+  GameManager::MusicLength = currentPhase.refreshTime;
+  m_battleController.Init(currentPhase, opponentPhase);
 
-  const Template stage = Templates::Find(GameDataFilePath::VEY_PREFAB_MAINGAME_PHASE + currentPhase->id);
-  RequireContent(static_cast<bool>(stage), "phase " + currentPhase->id + " has no stage");
+  const Template stage = Templates::Find(GameDataFilePath::VEY_PREFAB_MAINGAME_PHASE + currentPhase.id);
   m_phaseController = GetObject().Instantiate(stage).Get<Vey_PhaseController>();
-  m_phaseController->PrepareNewGame(m_mainCam, *this, *opponentPhase);
+  m_phaseController->PrepareNewGame(m_mainCam, *this, opponentPhase);
 
   m_btnBattle.SetWorldPosition(m_phaseController->CatShadowOnStageTrans().WorldPosition());
   m_btnBattle.SetLocalPosition({0, m_btnBattle.LocalPosition().y, 0});
-  m_listIndexTurnAds = RandomListIndexTurnAds(config->turnAmount, config->adsAmount);
-}
-
-void Vey_MainGameController::OfferWayHome() {
-  m_btnNewOptions.SetActive(false);
-  if (m_phaseController) m_phaseController->SetActive(false);
-  ShowBrokenContentNotice("battle");
+  m_listIndexTurnAds = RandomListIndexTurnAds(config.turnAmount, config.adsAmount);
 }
 
 const Purrloop::PhaseData* Vey_MainGameController::RandomOpponentPhase() {
-  GameManager& game = GameManager::Instance();
-  std::vector<int> candidates{1, 2};
-  std::erase_if(candidates, [&](int phase) { return std::to_string(phase) == game.CurrentPhase()->id; });
-  return game.LoadPhase(Random::Take(candidates));
+  std::vector<int> candidates = OpponentPhaseNumbers();
+  return GameManager::Instance().LoadPhase(Random::Take(candidates));
+}
+
+void Vey_MainGameController::CheckContent(ContentCheck& check) {
+  const Vey_GameConfig* config = Vey_GameConfig::Instance();
+  const Purrloop::PhaseData* currentPhase = GameManager::Instance().CurrentPhase();
+  if (!check.Require(config, "the configuration is missing") || !check.Require(currentPhase, "a phase is missing")) {
+    return;
+  }
+  const int turns = config->turnAmount;
+  check.Require(turns > 0, "there are no turns");
+  check.Require(std::ssize(currentPhase->instruments) / 2 >= turns, "too few instruments for the turns");
+  Purrloop::RequirePerformers(check, *currentPhase);
+  for (const int number : OpponentPhaseNumbers()) {
+    const Purrloop::PhaseData* opponentPhase = GameManager::Instance().LoadPhase(number);
+    if (!check.Require(opponentPhase, "a phase is missing")) continue;
+    // Dances and stems are kept by name, so the opponents play only what the player's phase lacks.
+    const auto theirs = std::ranges::count_if(opponentPhase->instruments, [&](const Purrloop::InstrumentData& one) {
+      return !currentPhase->FindInstrumentByName(one.name);
+    });
+    check.Require(theirs >= turns, "too few instruments for the opponents");
+    Purrloop::RequirePerformers(check, *opponentPhase);
+  }
+  const Object* stage = check.Inspect(GameDataFilePath::VEY_PREFAB_MAINGAME_PHASE + currentPhase->id);
+  if (check.Require(stage, "phase " + currentPhase->id + " has no stage")) {
+    stage->Get<Vey_PhaseController>()->RequireRoom(check, turns);
+  }
 }
 
 std::vector<int> Vey_MainGameController::RandomListIndexTurnAds(int turnAmount, int adsAmount) {

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "modes/veerway/stage/vey_phase_controller.h"
+#include "shell/content_check.h"
 
 namespace Harlune::Veerway {
 
@@ -47,13 +48,14 @@ class Vey_MainGameController : public Component {
 
   static std::vector<int> RandomListIndexTurnAds(int turnAmount, int adsAmount);
   static const Purrloop::PhaseData* RandomOpponentPhase();
+  // What a battle in the current phase needs, against any of its opponents; asked before the scene is built.
+  static void CheckContent(ContentCheck& check);
 
  private:
   void OnStart() override;
   void OnUpdate() override;
 
   void PrepareScene();
-  void OfferWayHome();
   void PlayTurn();
   Routine RevealOptions(Vey_PhaseController::TurnInfo turn);
   void ShowBattleButton();

@@ -13,7 +13,6 @@
 #include "modes/whiskspin/dj_game_config.h"
 #include "modes/whiskspin/ui_pop_up_continue.h"
 #include "modes/whiskspin/ui_pop_up_result.h"
-#include "shell/popups/broken_content_notice.h"
 #include "shell/popups/ui_pop_up_manager.h"
 
 namespace Harlune::Whiskspin {
@@ -49,47 +48,68 @@ void DJMusicManager::OnDisable() {
 void DJMusicManager::OnStart() {
   m_bannerAutoResize.ResizeBoard();
   Purrloop::LiftContent(m_mainCam, m_botAds, m_gameContent);
-  if (!Init()) return ShowBrokenContentNotice("mix");
+  Init();
   PrepareNewGame();
   m_uiController.PrepareNewGame(Bind(*this, &DJMusicManager::StartGame));
   TrackingManager::Instance().LogStartMode(GameMode::Whiskspin);
 }
 
-bool DJMusicManager::Init() {
+void DJMusicManager::CheckContent(ContentCheck& check) {
+  GameManager& game = GameManager::Instance();
+  const DJ_GameConfig* config = DJ_GameConfig::Instance();
+  if (check.Require(config, "the configuration is missing")) {
+    check.Require(config->numOfColumn > 0, "the grid has no columns");
+  }
+  const MusicDJDataModel* mix = game.CurrentMusicDJ();
+  const MusicData* data = game.CurrentMusicDJData();
+  if (!check.Require(mix && data, "the mix or its timeline is missing")) return;
+  check.Require(static_cast<bool>(game.LoadMusicDJClip(*mix)), mix->MusicName + " has no music");
+  check.Require(!data->timelines.empty(), mix->MusicName + " has no timeline");
+  const Purrloop::PhaseData* phase = game.LoadPhase(mix->Phase);
+  if (!check.Require(phase, "phase " + std::to_string(mix->Phase) + " is missing")) return;
+  bool hasInstruments = false;
+  for (const TimelineInfo& group : data->timelines) {
+    for (const InstrumentMixed& mixed : group.instruments) {
+      hasInstruments = true;
+      check.Require(phase->FindInstrumentByName(mixed.name), mixed.name + " is not in phase " + phase->id);
+    }
+  }
+  check.Require(hasInstruments, mix->MusicName + " brings in no instrument");
+  const Object* stage = check.Inspect(GameDataFilePath::WHISKSPIN_THEME_PATH + std::to_string(mix->Phase));
+  const CatManager* cats = stage ? stage->Get<CatManager>() : nullptr;
+  check.Require(cats && cats->SlotCount() > 0, "phase " + phase->id + " has no stage with room for cats");
+}
+
+void DJMusicManager::Init() {
   const GameManager& game = GameManager::Instance();
   State = Initial;
   isTutPlaying = !HLPlayerPrefsDefine::DJIsCompletedTut();
   m_countTutTouching = 0;
   m_currentMusicDJ = game.CurrentMusicDJ();
   m_musicData = game.CurrentMusicDJData();
-  const DJ_GameConfig* config = DJ_GameConfig::Instance();
-  if (!config || !m_currentMusicDJ || !m_musicData || !game.LoadMusicDJClip(*m_currentMusicDJ)) return false;
-  m_touchOffsetTime = config->offsetTouch;
+  m_touchOffsetTime = DJ_GameConfig::Instance()->offsetTouch;
 
   const Template theme =
       Templates::Find(GameDataFilePath::WHISKSPIN_THEME_PATH + std::to_string(m_currentMusicDJ->Phase));
-  if (!theme) return false;
   Object& stage = GetObject().Instantiate(theme);
   m_themeController = stage.Get<MusicThemeController>();
   m_themeController->ScaleContentsFitWithScreen(m_mainCam);
   m_catManager = stage.Get<CatManager>();
-  if (!GenerateInstruments(m_themeController->InstrumentContent())) return false;
+  GenerateInstruments(m_themeController->InstrumentContent());
   m_catManager->Init(*m_currentMusicDJ, m_listInstrument);
-  return true;
 }
 
-bool DJMusicManager::GenerateInstruments(Object& instrumentContent) {
+void DJMusicManager::GenerateInstruments(Object& instrumentContent) {
   std::set<std::string> names;
   for (const TimelineInfo& group : m_musicData->timelines) {
     for (const InstrumentMixed& mixed : group.instruments) names.insert(mixed.name);
   }
   GameManager::Instance().LoadCurrentPhase(m_currentMusicDJ->Phase);
-  const Purrloop::PhaseData* phase = GameManager::Instance().CurrentPhase();
-  if (!phase) return false;
+  const Purrloop::PhaseData& phase = *GameManager::Instance().CurrentPhase();
 
   const DJ_GameConfig& config = *DJ_GameConfig::Instance();
   const int count = static_cast<int>(names.size());
-  for (const Purrloop::InstrumentData& data : phase->instruments) {
+  for (const Purrloop::InstrumentData& data : phase.instruments) {
     if (!names.erase(data.name)) continue;
     Object& cell = instrumentContent.Instantiate(m_instrumentPrefab);
     cell.name = data.name;
@@ -97,7 +117,6 @@ bool DJMusicManager::GenerateInstruments(Object& instrumentContent) {
                                            config.instrumentSlotSize);
     m_listInstrument.emplace_back(cell.Get<InstrumentController>())->Init(data);
   }
-  return count > 0 && names.empty();
 }
 
 void DJMusicManager::PrepareNewGame() {

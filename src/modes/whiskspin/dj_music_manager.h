@@ -7,6 +7,7 @@
 #include "modes/whiskspin/stage/music_theme_controller.h"
 #include "modes/whiskspin/ui_main_game_controller.h"
 #include "modes/whiskspin/ui_pop_up_tut.h"
+#include "shell/content_check.h"
 
 namespace Harlune::Whiskspin {
 
@@ -37,6 +38,9 @@ class DJMusicManager : public Component {
   void EndGame();
   int CurrentStar() const { return m_uiController.CurrentStar(); }
 
+  // What the current mix needs; asked before the scene is built.
+  static void CheckContent(ContentCheck& check);
+
   static inline AppValue<WhiskspinState> State;
   static inline AppValue<float> MusicTimer;  // the run clock, in seconds
   static inline AppValue<bool> isTutPlaying;
@@ -55,9 +59,8 @@ class DJMusicManager : public Component {
   void OnDisable() override;
   void OnUpdate() override;
 
-  // False when the mix cannot be played.
-  bool Init();
-  bool GenerateInstruments(Object& instrumentContent);
+  void Init();
+  void GenerateInstruments(Object& instrumentContent);
   void PrepareNewGame();
   static std::vector<int> RandomSlotIndexs(int count);
   void PrepareTimelineToTouch(const TimelineDetail& entry);

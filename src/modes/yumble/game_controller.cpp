@@ -7,14 +7,17 @@
 #include "core/game_manager.h"
 #include "engine/base/random.h"
 #include "engine/host/time.h"
+#include "engine/storage/record_json.h"
+#include "engine/storage/resources.h"
 #include "modes/pawkeys/songs/playable_chart.h"
 #include "modes/whiskspin/ui_pop_up_continue.h"
 #include "modes/yumble/board/yb_pool_item.h"
 #include "modes/yumble/player_controller.h"
 #include "modes/yumble/themes/skin_manager.h"
 #include "modes/yumble/themes/theme_manager.h"
+#include "modes/yumble/themes/yb_skin.h"
+#include "modes/yumble/themes/yb_theme.h"
 #include "modes/yumble/yb_main_game_ui.h"
-#include "shell/popups/broken_content_notice.h"
 #include "shell/popups/ui_pop_up_manager.h"
 
 namespace Harlune::Yumble {
@@ -39,6 +42,23 @@ void GameController::OnStart() {
   TrackingManager::Instance().LogStartMode(GameMode::Yumble);
 }
 
+void GameController::CheckContent(ContentCheck& check) {
+  using namespace GameDataFilePath;
+  check.Require(Pawkeys::ReadPlayableChart(ClipSoundManager::Instance().SongDataString()).has_value(),
+                "the chart can't be played");
+  const auto skins = LoadAsset<YB_SkinData>(YB_SkinData::PATH);
+  check.Require(skins && !skins->skins.empty(), "the skins are missing");
+  const auto themes = LoadAsset<YB_ThemeData>(YB_ThemeData::PATH);
+  if (!check.Require(themes && themes->TotalTheme() > 0, "the themes are missing")) return;
+  for (const YB_Theme& theme : themes->themes) {
+    for (const char* sprite : {THEME_SPRITE_BG, THEME_SPRITE_BOT_OFFSET, THEME_SPRITE_TILE, THEME_SPRITE_TILE_DROP,
+                               THEME_SPRITE_TILE_LONG, THEME_SPRITE_TILE_LONG_DROP}) {
+      const std::string path = ThemeResourcePath(sprite, theme.name);
+      check.Require(Resources::Has(path + ".png"), "theme " + theme.name + " has no " + path);
+    }
+  }
+}
+
 void GameController::SetupTheme() {
   m_view.themeManager.ViewTheme(Random::Int(0, m_view.themeManager.TotalTheme()));
   const YB_Theme& theme = m_view.themeManager.CurrentTheme();
@@ -55,11 +75,7 @@ void GameController::ApplyNewPlayerPosition(float deltaPosY) {
 void GameController::PrepareNewGame() {
   GameManager& game = GameManager::Instance();
   const auto chart = Pawkeys::ReadPlayableChart(ClipSoundManager::Instance().SongDataString());
-  if (!chart) {
-    m_currentGameState = GameState::GameOver;
-    return ShowBrokenContentNotice("song");
-  }
-  game.CurrentSongMusicData = *chart;
+  game.CurrentSongMusicData = chart.value();
   LoadData(*chart);
   game.Song_CurrentStar = 0;
   m_posDieY = m_view.posDie.position.y;

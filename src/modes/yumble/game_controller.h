@@ -6,6 +6,7 @@
 #include "modes/yumble/board/lane_picker.h"
 #include "modes/yumble/board/note_manager.h"
 #include "modes/yumble/board/tile_data.h"
+#include "shell/content_check.h"
 
 namespace Harlune::Yumble {
 
@@ -26,6 +27,9 @@ class GameController : public Component {
   static constexpr int SORTING_ORDER_INCREASE = -90;
   static constexpr int SORTING_ORDER_DECREASE = -50;
   static constexpr int kGroupsOnBoard = 10;
+
+  // What the current song needs, with the themes and skins; asked before the scene is built.
+  static void CheckContent(ContentCheck& check);
 
   struct View {
     YB_MainGameUI& mainUI;

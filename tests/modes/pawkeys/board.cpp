@@ -48,4 +48,15 @@ Action WithTheme(int id) {
   return [id] { Prefs::SetInt(HLPlayerPrefsDefine::PT_CURENT_THEMES_INGAME, id); };
 }
 
+std::unique_ptr<support::Player> PlayBroken(const Action& breakContent) {
+  auto app = std::make_unique<support::Player>();
+  app->ReachHome();
+  GameManager& game = GameManager::Instance();
+  game.Mode = GameMode::Pawkeys;
+  breakContent();
+  game.PlaySongWithMode(game.GetSongData(Board::kSong));
+  app->WaitForScene(SceneID::PawkeysMainGame);
+  return app;
+}
+
 }  // namespace Harlune::Velmora

@@ -44,4 +44,8 @@ class Board : public support::Player, public Owner {
 
 Action WithTheme(int id);
 
+// The game from its launch, with content that `breakContent` breaks in the home menu, in the Pawkeys scene of the
+// board's song.
+std::unique_ptr<support::Player> PlayBroken(const Action& breakContent);
+
 }  // namespace Harlune::Velmora

@@ -1,4 +1,5 @@
 #include "board.h"
+#include "engine/storage/resources.h"
 #include "modes/pawkeys/board/speed_game_controller.h"
 #include "shell/scene_id.h"
 
@@ -73,12 +74,13 @@ TEST(Chart, OneThatCannotBePlayedGetsANoticeAndAWayHome) {
                                                   {R"({"DurationNote": 60, )" + event},
                                                   {R"({"DurationNote": 0.5, "eventList": [{"StartTime": 1e30}]})"}}) {
     SCOPED_TRACE(chart.value_or("missing"));
-    Board board(chart);
-    board.Step(0.5);
-    board.TapAt(Headless::PlaceOf(Board::Get("Start").WorldPosition() + Vec3(0, 0.5f, 0)));
-    EXPECT_EQ(Board::Game().CurrentGameStage, Stage::None);
-    board.Tap("OK");
-    board.WaitForScene(SceneID::MenuHome);
+    const auto app = PlayBroken([&] {
+      const SongRef song = GameManager::Instance().GetSongData(Board::kSong);
+      Resources::Override("Music/" + song->SongNameDownload + ".json", chart);
+    });
+    EXPECT_FALSE(app->Find("Start"));
+    EXPECT_THAT(Log::Errors(), ElementsAre(testing::HasSubstr("the chart can't be played")));
+    app->FollowBrokenContentNotice("song");
   }
 }
 

@@ -5,6 +5,7 @@
 #include "core/profile/profile_manager.h"
 #include "engine/anim/skeleton.h"
 #include "engine/scene/object_pool.h"
+#include "engine/storage/resources.h"
 
 namespace Harlune::Velmora {
 namespace {
@@ -21,6 +22,26 @@ TEST(Themes, AnIdOutsideTheCatalogueGivesTheFirst) {
   for (const Action& prepare : {WithTheme(3), WithTheme(-2), WithRemoteDefault(-1), WithRemoteDefault(7)}) {
     const Board board(Chart("o"), prepare);
     EXPECT_EQ(Board::Game().CurrentThemes().ID, 0);
+  }
+}
+
+TEST(Themes, AMissingOrBrokenOneLeadsHome) {
+  const auto replace = [](const std::string& file, std::optional<std::string> bytes) {
+    return [=] { Resources::Override(file, bytes); };
+  };
+  const std::pair<const char*, Action> cases[] = {
+      {"the theme catalogue is missing", replace("Database/ThemesInGameDatabase.json", std::nullopt)},
+      {"the theme catalogue is missing", replace("Database/ThemesInGameDatabase.json", R"({"ListThemes": []})")},
+      {"theme 1 is missing",
+       replace("Database/ThemesInGameDatabase.json", R"({"ListThemes": [{"ID": 0}, {"ID": 2}]})")},
+      {"theme 2 is missing", replace("ThemesInGameCat/Style_Pawtune_2.json", std::nullopt)},
+      {"theme 1 is missing", replace("ThemesInGameCat/Style_Pawtune_1.json", R"({"BGTheme": 3})")},
+  };
+  for (const auto& [problem, breakContent] : cases) {
+    SCOPED_TRACE(problem);
+    const auto app = PlayBroken(breakContent);
+    EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr(problem)));
+    app->FollowBrokenContentNotice("song");
   }
 }
 

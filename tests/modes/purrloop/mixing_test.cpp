@@ -116,17 +116,27 @@ TEST(Mixing, MuteSoloAndTheMusicSettingAreHeard) {
   EXPECT_TRUE(player.Hears({"Cello", "Piano", "Ukulele"}));
 }
 
-TEST(Mixing, ACatMutedBeforeItsFirstWrapJoinsTheClockSilentAndGrey) {
+TEST(Mixing, BeforeItsFirstWrapACatIsGreyWhetherMutedOrNotAndJoinsTheClockAsItWasLeft) {
   Listener player;
   player.Lead("Drums", 1);
   player.Step(1);
   player.Drop("Bass", 2);
   player.Press(2, "Mute");
-  player.WaitForWrap();
+  player.Press(2, "Mute");
   EXPECT_TRUE(player.Hears({"Drums"}));
   EXPECT_TRUE(player.IsGrey(2));
+  player.Drop("Keytar", 3);
+  player.Press(1, "Solo");
+  player.Press(1, "Solo");  // unmutes the others, which are still waiting
+  EXPECT_TRUE(player.IsGrey(2) && player.IsGrey(3));
+
   player.Press(2, "Mute");
-  EXPECT_TRUE(player.Hears({"Drums", "Bass"}));
+  player.WaitForWrap();
+  EXPECT_TRUE(player.Hears({"Drums", "Keytar"}));
+  EXPECT_TRUE(player.IsGrey(2));
+  EXPECT_FALSE(player.IsGrey(3));
+  player.Press(2, "Mute");
+  EXPECT_TRUE(player.Hears({"Drums", "Bass", "Keytar"}));
   EXPECT_FALSE(player.IsGrey(2));
 }
 
@@ -147,26 +157,6 @@ TEST(Mixing, ResetSilencesTheStageAndTheNextDropStartsANewLoop) {
   EXPECT_EQ(speaker.Animation(), "");
   player.Lead("Bass", 7);
   EXPECT_TRUE(player.Hears({"Bass"}));
-}
-
-TEST(Mixing, AnInstrumentWithoutStemAndDanceIsReportedAndHoldsNobodyUp) {
-  Listener player(1, {}, [] {
-    for (const char* stem : {"07 Trumpet", "08 Bongos", "09 Saxophone", "10 Megaphone"}) {
-      Resources::Override(std::string("Purrloop/Audios/Phase 1/") + stem + ".ogg", std::nullopt);
-    }
-    Templates::Remove("Purrloop/Anims/Phase 1/Trumpet");
-  });
-  player.expectedErrors = {"the instrument Trumpet has no stem", "the instrument Trumpet has no dance"};
-  player.Lead("Trumpet", 1);
-  EXPECT_TRUE(player.Hears({}));
-  player.Press(1, "Mute");
-  player.Lead("Drums", 2);
-  player.Drop("Bass", 3);
-  player.WaitForWrap();
-  EXPECT_TRUE(player.Hears({"Drums", "Bass"}));
-  player.Tap("Combo 1");
-  player.Press(1, "Remove");
-  EXPECT_EQ(player.InstrumentOf(1), "");
 }
 
 }  // namespace

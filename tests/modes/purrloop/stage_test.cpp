@@ -67,13 +67,24 @@ TEST(Stage, OfAPhaseWithoutInstrumentsAndCombosIsBareButWorks) {
   EXPECT_TRUE(player.ShowsText("How to play"));
 }
 
-TEST(Stage, WithoutItsPhaseOrTheConfigurationLeadsHome) {
-  for (const char* file : {"Purrloop/PhaseData/Phase 1.json", "Purrloop/PurrloopConfig.json"}) {
-    OnStage player(1, {}, [=] { Resources::Override(file, std::nullopt); });
-    player.expectedErrors = {"the phase or the beat-box mode's configuration is missing"};
-    player.Step(0.5);
-    player.Tap("OK");
-    player.ReachHome();
+TEST(Stage, WhoseContentIsBrokenSaysSoAndLeadsHome) {
+  const auto remove = [](const std::string& file) { return [=] { Resources::Override(file, std::nullopt); }; };
+  const std::pair<const char*, Action> cases[] = {
+      {"phase 1 is missing", remove("Purrloop/PhaseData/Phase 1.json")},
+      {"configuration is missing", remove("Purrloop/PurrloopConfig.json")},
+      {"no columns", [] { ChangeAsset("Purrloop/PurrloopConfig", R"({"numOfColumn": 0})"); }},
+      {"phase 1 has too few stems", remove("Purrloop/Audios/Phase 1/05 Singer.ogg")},
+      {"Trumpet has no dance", [] { Templates::Remove("Purrloop/Anims/Phase 1/Trumpet"); }},
+      {"phase 1 has no stage", [] { Templates::Remove("Purrloop/Prefabs/MainGame/Phase 1"); }},
+  };
+  for (const auto& [problem, breakContent] : cases) {
+    SCOPED_TRACE(problem);
+    OnStage player(1, {}, breakContent);
+    EXPECT_FALSE(player.Find("Cats"));
+    ASSERT_EQ(Log::Errors().size(), 1u);
+    EXPECT_THAT(Log::Errors()[0], testing::HasSubstr(problem));
+    player.expectedErrors = Log::Errors();
+    player.FollowBrokenContentNotice("phase");
   }
 }
 

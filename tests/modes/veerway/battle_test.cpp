@@ -98,7 +98,13 @@ TEST_F(Battle, AReattackSlowsThePlayerDownAndThenHoldsTheBar) {
 
 TEST_F(Battle, BothBandsFightInColourFacingEachOtherAndAtTheirOwnTempo) {
   EnterBattle();
-  app->Step(0.5);
+  // From the first frame, before the bar first turns.
+  for (const double end = Time::Now() + 0.5; Time::Now() < end;) {
+    app->Frame();
+    for (const auto* dance : app->Get("Arena").GetAll<Purrloop::CatMusicAnimation>()) {
+      ASSERT_EQ(dance->Anim().timeScale, 1) << dance->GetObject().Path() << " at " << Bar().Fill();
+    }
+  }
   for (const auto& [band, side, animation] :
        {std::tuple("Arena/Mine", -1.0f, "3_vey_idle"), std::tuple("Arena/Opponents", 1.0f, "4_vey_battle")}) {
     const auto dances = app->Get(band).GetAll<Purrloop::CatMusicAnimation>();

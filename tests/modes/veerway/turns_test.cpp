@@ -133,8 +133,8 @@ TEST_F(Turns, BrokenContentGivesAnErrorAndAWayHome) {
        [] { ChangeAsset("Purrloop/PhaseData/Phase 2", R"({"instruments": [{"name": "Drums"}]})"); }},
       {"has no stage", [] { Templates::Remove("Veerway/Prefabs/MainGame/Phase 1"); }},
       {"Bass has no dance", [] { Templates::Remove("Purrloop/Anims/Phase 1/Bass"); }},
-      {"has no stem", remove("Purrloop/Audios/Phase 1/02 Bass.ogg")},
-      {"too few stems", remove("Purrloop/Audios/Phase 2/03 Piano.ogg")},
+      {"phase 1 has too few stems", remove("Purrloop/Audios/Phase 1/02 Bass.ogg")},
+      {"phase 2 has too few stems", remove("Purrloop/Audios/Phase 2/03 Piano.ogg")},
       {"too few battle slots",
        [] {
          Templates::Register("Veerway/Prefabs/MainGame/Phase 1",
@@ -150,10 +150,9 @@ TEST_F(Turns, BrokenContentGivesAnErrorAndAWayHome) {
     bot->OpenPhaseList();
     app->Tap("UI_PopUp_VeyListPhase/Phase 1");
     app->WaitFor("OK");
-    app->Step(0.5);
     EXPECT_THAT(Log::Errors(), testing::Contains(HasSubstr(problem)));
-    app->Tap("OK");
-    app->WaitForScene(SceneID::MenuHome);
+    EXPECT_FALSE(app->Find("Arena"));
+    app->FollowBrokenContentNotice("battle");
   }
 }
 

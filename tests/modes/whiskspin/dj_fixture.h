@@ -35,7 +35,9 @@ class DJTest : public testing::Test {
     });
     bot.emplace(*app);
   }
-  void TearDown() override { EXPECT_THAT(Log::Errors(), IsEmpty()); }
+  void TearDown() override {
+    if (!expectsErrors) EXPECT_THAT(Log::Errors(), IsEmpty());
+  }
 
   // Gives the first mix other groups, as JSON.
   static Action WithTimeline(const std::string& groups, int offsetTimelineEnd = 36) {
@@ -54,6 +56,7 @@ class DJTest : public testing::Test {
   static Skeleton& CatOf(const std::string& name) { return *TestApp::Get("Cats/" + name + "/" + name).Get<Skeleton>(); }
 
   bool withTutorial = false;
+  bool expectsErrors = false;  // by the last app
   std::optional<Player> app;
   std::optional<DJBot> bot;
 };

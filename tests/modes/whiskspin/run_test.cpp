@@ -4,6 +4,7 @@
 #include "engine/storage/loader.h"
 #include "modes/whiskspin/dj_game_config.h"
 #include "shell/scene_id.h"
+#include "support/assets.h"
 #include "support/logged_events.h"
 #include "support/videos.h"
 
@@ -89,6 +90,22 @@ TEST_F(DJRun, CountsDownAndRatesTheLastQuarterOfAWindowGreat) {
   EXPECT_EQ(DJBot::WonStars("Bar"), 0) << "the fill is still on its way";
   app->Step(0.5);
   EXPECT_EQ(DJBot::WonStars("Bar"), 1);
+}
+
+TEST_F(DJRun, ALeadInThatEndsOnZeroHandsOnToTheMusicWithoutAJump) {
+  constexpr int kFps = 64;
+  Launch(nullptr, {.fps = kFps});
+  const float leadInFrames = DJ_GameConfig::Instance()->TotalPrepareInstrumentTime() * kFps;
+  ASSERT_EQ(leadInFrames, std::round(leadInFrames)) << "the frames must add up to the lead-in exactly";
+  bot->Start();
+  float last = Clock();
+  for (int frame = 0; frame < leadInFrames + 10; ++frame) {
+    app->Frame();
+    ASSERT_NEAR(Clock() - last, 1.0f / kFps, 0.002f) << "frame " << frame;
+    last = Clock();
+  }
+  EXPECT_GT(Clock(), 0);
+  EXPECT_NEAR(Clock(), FindFirst<MixPlayer>()->Time(), 0.002f) << "the run clock is the music";
 }
 
 TEST_F(DJRun, AMissHoldsTheRunUntilAVideoIsWatched) {
@@ -212,22 +229,31 @@ TEST_F(DJRun, EndsWithItsClip) {
 }
 
 TEST_F(DJRun, AMixThatCannotBePlayedLeadsHome) {
-  const Action faults[] = {
-      [] { Resources::Override(kFirstTimeline, std::nullopt); },
-      [] { Resources::Override("Whiskspin/Music/Phase 1/Mix 1.ogg", std::nullopt); },
-      WithTimeline(R"([{"instruments": [{"name": "Drums"}, {"name": "Harp"}]}])"),
-      WithTimeline("[]"),
+  expectsErrors = true;
+  const std::pair<const char*, Action> faults[] = {
+      {"timeline is missing", [] { Resources::Override(kFirstTimeline, std::nullopt); }},
+      {"has no music", [] { Resources::Override("Whiskspin/Music/Phase 1/Mix 1.ogg", std::nullopt); }},
+      {"Harp is not in phase 1", WithTimeline(R"([{"instruments": [{"name": "Drums"}, {"name": "Harp"}]}])")},
+      {"has no timeline", WithTimeline("[]")},
+      {"brings in no instrument", WithTimeline(R"([{"instruments": []}])")},
+      {"the grid has no columns", [] { ChangeAsset("Whiskspin/DJGameConfig", R"({"numOfColumn": 0})"); }},
+      {"no stage with room for cats",
+       [] {
+         Templates::Register("Whiskspin/Prefabs/MainGame/Phase 1", [](Object& root) {
+           root.Add<CatManager>(CatManager::View{.catParent = root.AddChild("Backstage")});
+         });
+       }},
   };
-  for (const Action& fault : faults) {
+  for (const auto& [problem, fault] : faults) {
+    SCOPED_TRACE(problem);
     Open(fault);
     app->WaitForScene(SceneID::MenuHome);
     app->Step(1);
     app->Tap("Whiskspin");
     app->WaitForScene(SceneID::WhiskspinScene);
-    app->Step(0.5);
-    EXPECT_TRUE(TestApp::ShowsText("This mix can't be played. Let's go back home.") && !Shows("Start"));
-    app->Tap("OK");
-    app->WaitForScene(SceneID::MenuHome);
+    EXPECT_FALSE(Shows("Start"));
+    EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr(problem)));
+    app->FollowBrokenContentNotice("mix");
   }
 }
 

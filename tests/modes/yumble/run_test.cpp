@@ -230,16 +230,33 @@ TEST_F(Runs, AnEmptyBoardIgnoresFramesAndPauses) {
   EXPECT_EQ(Game().CurrentState(), Playing);
 }
 
-TEST_F(Runs, AChartThatCannotBePlayedLeadsHome) {
-  const std::optional<std::string> charts[]{std::nullopt, "{", Chart({}),
-                                            R"({"DurationNote":0,"eventList":[{"EndTime":1}]})"};
-  for (const auto& chart : charts) {
-    SCOPED_TRACE(chart.value_or("missing"));
-    OpenChart(chart);
+TEST_F(Runs, ContentThatCannotBePlayedLeadsHome) {
+  const auto chart = [](std::optional<std::string> text) {
+    return [=] { Resources::Override("YumbleMusic/frere_jacques.json", text); };
+  };
+  const auto replace = [](const std::string& file, std::optional<std::string> bytes) {
+    return [=] { Resources::Override(file, bytes); };
+  };
+  const std::pair<const char*, Action> cases[] = {
+      {"the chart can't be played", chart(std::nullopt)},
+      {"the chart can't be played", chart("{")},
+      {"the chart can't be played", chart(Chart({}))},
+      {"the chart can't be played", chart(R"({"DurationNote":0,"eventList":[{"EndTime":1}]})")},
+      {"the themes are missing", replace("Yumble/ThemeData.json", std::nullopt)},
+      {"the themes are missing", replace("Yumble/ThemeData.json", R"({"themes": []})")},
+      {"the skins are missing", replace("Yumble/SkinData.json", "{")},
+      {"the skins are missing", replace("Yumble/SkinData.json", R"({"skins": []})")},
+      {"theme bakery has no Yumble/Textures/Tiles/tile_bakery_long",
+       replace("Yumble/Textures/Tiles/tile_bakery_long.png", std::nullopt)},
+  };
+  for (const auto& [problem, breakContent] : cases) {
+    SCOPED_TRACE(problem);
+    Open({}, breakContent);
     EXPECT_EQ(app->Find("Start"), nullptr);
-    app->Tap("OK");
-    app->WaitForScene(SceneID::MenuHome);
+    EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr(problem)));
+    app->FollowBrokenContentNotice("song");
   }
+  expectsErrors = true;
 }
 
 TEST_F(Runs, ABoardFullOfEndlessNotesDoesNotDrainThePool) {

@@ -48,7 +48,9 @@ class YumbleTest : public testing::Test {
       if (prepare) prepare();
     });
   }
-  void TearDown() override { EXPECT_EQ(Log::Errors(), std::vector<std::string>()); }
+  void TearDown() override {
+    if (!expectsErrors) EXPECT_EQ(Log::Errors(), std::vector<std::string>());
+  }
 
   static GameController& Game() { return YumbleBot::Game(); }
   static NoteManager& Notes() { return *FindFirst<NoteManager>(); }
@@ -67,6 +69,7 @@ class YumbleTest : public testing::Test {
   Owner listener;
   std::vector<std::string> sounds;
   std::optional<support::Player> app;
+  bool expectsErrors = false;  // by the last app
   std::optional<YumbleBot> bot;
 };
 

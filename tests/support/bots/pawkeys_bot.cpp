@@ -1,7 +1,6 @@
 #include "support/bots/pawkeys_bot.h"
 
 #include "engine/render/camera.h"
-#include "modes/pawkeys/songs/song_row.h"
 #include "shell/scene_id.h"
 
 namespace support {
@@ -13,11 +12,11 @@ using Velmora::VelmoraGamePlay;
 constexpr float kStrikeLine = 5.5f;  // world units above the screen's bottom
 constexpr double kLongestSong = 200;
 
-// The row's play button, once it is well inside the list.
-Object* VisiblePlayButton(const Object& list, const std::string& song) {
+// The song's row, once its play button is well inside the list.
+const Pawkeys::SongRow* VisibleRow(const Object& list, const std::string& song) {
   for (const auto* row : list.GetAll<Pawkeys::SongRow>()) {
-    Object* play = row->GetObject().Find("Play");
-    if (row->Song()->Name == song && list.WorldRect().Contains(play->WorldPosition())) return play;
+    if (row->Song()->Name == song && list.WorldRect().Contains(row->GetObject().Find("Play")->WorldPosition()))
+      return row;
   }
   return nullptr;
 }
@@ -42,18 +41,20 @@ void PawkeysBot::Enter() {
   m_app.Step(0.1);
 }
 
-void PawkeysBot::ChooseSong(const std::string& name) {
+const Pawkeys::SongRow& PawkeysBot::FindSongRow(const std::string& name) {
   m_app.Tap("Songs");
   m_app.Step(0.4);
   const Object& list = TestApp::Get("UI_PopUp_ListSong/Song list");
   const Vec2 middle = TestApp::CenterOf(list);
   for (int drags = 0; drags < 20; ++drags) {
-    if (const Object* play = VisiblePlayButton(list, name)) return TapAndReload(*play);
+    if (const Pawkeys::SongRow* row = VisibleRow(list, name)) return *row;
     m_app.Drag(middle, middle - Vec2(0, Screen::Size().y / 8), 0.5);
     m_app.Step(0.8);
   }
   throw std::runtime_error("the list has no song " + name);
 }
+
+void PawkeysBot::ChooseSong(const std::string& name) { TapAndReload(*FindSongRow(name).GetObject().Find("Play")); }
 
 void PawkeysBot::TapAndReload(const Object& button) {
   const Handle old(Game());

@@ -2,6 +2,7 @@
 
 #include "modes/pawkeys/board/note_multi.h"
 #include "modes/pawkeys/board/velmora_game_play.h"
+#include "modes/pawkeys/songs/song_row.h"
 #include "support/player.h"
 
 namespace support {
@@ -24,7 +25,9 @@ class PawkeysBot {
 
   // From the launch or the home menu to the board.
   void Enter();
-  // From wherever a "Songs" button shows to that song's board.
+  // From wherever a "Songs" button shows to that song's row, scrolled well inside the list.
+  const Harlune::Pawkeys::SongRow& FindSongRow(const std::string& name);
+  // From there to that song's board.
   void ChooseSong(const std::string& name);
   // Taps a button that loads the scene anew, and waits for the board.
   void TapAndReload(const Object& button);

@@ -12,12 +12,10 @@ constexpr float kLongestNormalTile = 1.3f;  // tiles
 constexpr float kRounding = 2e-5f;          // seconds that a difference of two chart times can be off by
 }  // namespace
 
-bool LevelLoader::LoadLevel(LevelDataModel level) {
+void LevelLoader::LoadLevel(LevelDataModel level) {
   LevelData = std::move(level);
   m_gameController.ListTilesData = ParseSongToTile(GameManager::Instance().CurrentSong);
-  if (m_gameController.ListTilesData.empty()) return false;
-  PostEvent(*this, PawkeysEventID::PT_LoadSongCompleted);
-  return true;
+  if (!m_gameController.ListTilesData.empty()) PostEvent(*this, PawkeysEventID::PT_LoadSongCompleted);
 }
 
 std::vector<TileData> LevelLoader::ParseSongToTile(const SongRef& /*songData*/) {

@@ -13,8 +13,8 @@ class LevelLoader : public Component {
  public:
   explicit LevelLoader(VelmoraGamePlay& gameController) : m_gameController(gameController) {}
 
-  // False, with nothing posted, when the chart cannot be played.
-  bool LoadLevel(LevelDataModel level);
+  // Posts nothing for a chart that cannot be played, which the scene's content check keeps out.
+  void LoadLevel(LevelDataModel level);
 
   LevelDataModel LevelData;
 

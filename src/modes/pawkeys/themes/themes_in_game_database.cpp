@@ -6,10 +6,14 @@
 
 namespace Harlune::Pawkeys {
 
+const ThemesInGameDatabase* ThemesInGameDatabase::Find() {
+  return KeptAsset<ThemesInGameDatabase>(GameDataFilePath::THEME_IN_GAME_DATABASE);
+}
+
 const ThemesInGameDatabase& ThemesInGameDatabase::Instance() {
-  auto& instance = AppState<std::optional<ThemesInGameDatabase>>();
-  if (!instance) instance = LoadAsset<ThemesInGameDatabase>(GameDataFilePath::THEME_IN_GAME_DATABASE);
-  return instance.value();
+  const ThemesInGameDatabase* database = Find();
+  if (!database) throw std::runtime_error("the theme catalogue is missing");
+  return *database;
 }
 
 const ThemesInGameConfig& ThemesInGameDatabase::GetThemes(int id) const {

@@ -20,7 +20,9 @@ struct ThemesInGameDatabase {
   static constexpr char PATH_DATA[] = "ThemesInGameCat/Style_Pawtune_";
   static constexpr char TEXTURE_PREVIEW_PATH[] = "Textures/ThemesIngamePreview/preview_themes_";
 
-  static const ThemesInGameDatabase& Instance();
+  // None while the asset is missing or unreadable.
+  static const ThemesInGameDatabase* Find();
+  static const ThemesInGameDatabase& Instance();  // once the content check has found it
 
   const ThemesInGameConfig& GetThemes(int id) const;
   std::string GetThemesDataPath(int id) const;

@@ -58,7 +58,8 @@ std::vector<std::string> Preload() {
 }  // namespace
 
 void RegisterPawkeys() {
-  Scenes::Register(SceneID::PawkeysMainGame, {"PawkeysMainGame", BuildScene, Preload});
+  Scenes::Register(SceneID::PawkeysMainGame,
+                   {"PawkeysMainGame", CheckedBuild("song", MainGameSceneManager::CheckContent, BuildScene), Preload});
   RegisterThemeTemplates();
   RegisterSongPopUps();
 }

@@ -18,7 +18,6 @@ class CatAudioSource : public Component {
   void PauseSound(bool isPaused);  // unpausing goes back to the loop's start
 
   bool IsOn() const { return m_isOn; }
-  bool HasClip() const { return m_audioSource.GetClip() != nullptr; }
   float SoundTimeline() const { return m_audioSource.Time(); }  // seconds
 
  private:

@@ -26,11 +26,12 @@ class CatManager : public Component {
   void ActiveHighLight(Object& catTrans);
   void InactiveHighLight() { m_highLight.SetActive(false); }
 
+  // Sorted by name, which is the order of the phase's instruments.
+  static std::vector<ClipRef> LoadStems(const PhaseData& phase);
+
  protected:
   // False when the instrument has no dance template.
   bool LoadDance(const PhaseData& phase, const std::string& instrumentName);
-  // Sorted by name, which is the order of the phase's instruments.
-  static std::vector<ClipRef> LoadStems(const PhaseData& phase);
 
   std::map<std::string, CatMusicAnimation*> m_dictCatMusicAnims;
   std::map<std::string, ClipRef> m_dictInstrumentSounds;

@@ -5,12 +5,10 @@
 
 namespace Harlune::Purrloop {
 
-void CatMusicAnimation::OnStart() {
+// Not in a start step: that would come a frame later, over any tempo that the cat has been given since.
+void CatMusicAnimation::PrepareToPlayMusic() {
   m_timeScale = DanceSpeed(m_anim, m_musicState, GameManager::MusicLength);
   m_anim.timeScale = m_timeScale;
-}
-
-void CatMusicAnimation::PrepareToPlayMusic() {
   SetActive(true);
   PlayIdleState();
 }

@@ -11,6 +11,7 @@ class CatMusicAnimation : public Component {
   CatMusicAnimation(Skeleton& anim, std::string idleState, std::string musicState)
       : m_anim(anim), m_idleState(std::move(idleState)), m_musicState(std::move(musicState)) {}
 
+  // Shows the dance, waiting in grey, stretched to the loop.
   void PrepareToPlayMusic();
   void PlayIdleState();
   void PlayMusicState();  // from the loop clock's position
@@ -22,8 +23,6 @@ class CatMusicAnimation : public Component {
   Skeleton& Anim() const { return m_anim; }
 
  private:
-  void OnStart() override;
-
   Skeleton& m_anim;
   std::string m_idleState, m_musicState;
   float m_timeScale = 1;

@@ -55,7 +55,8 @@ std::vector<std::string> SceneResources() {
 }  // namespace
 
 void RegisterPurrloop() {
-  Scenes::Register(SceneID::MainGame, {"MainGame", BuildScene, SceneResources});
+  Scenes::Register(SceneID::MainGame,
+                   {"MainGame", CheckedBuild("phase", MainGameController::CheckContent, BuildScene), SceneResources});
   for (int phase = 1; phase <= PL_Constant::TOTAL_PHASE; ++phase) {
     Templates::Register(GameDataFilePath::PHASE_PREFAB_PATH + std::to_string(phase),
                         [phase](Object& root) { BuildStage(root, phase); });

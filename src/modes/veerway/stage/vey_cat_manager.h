@@ -12,8 +12,6 @@ class Vey_CatManager : public Purrloop::CatManager {
   using CatManager::CatManager;
 
   void LoadOpponentAnimsAndClips(const Purrloop::PhaseData& data, const InstrumentList& opponentInstruments);
-  // Throws a ContentError unless each has its dance and its stem.
-  void RequireLoaded(const InstrumentList& instruments) const;
 };
 
 }  // namespace Harlune::Veerway

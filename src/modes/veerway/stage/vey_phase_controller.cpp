@@ -4,7 +4,6 @@
 #include "core/util/main_game_utils.h"
 #include "engine/base/random.h"
 #include "modes/purrloop/stage/performers.h"
-#include "modes/veerway/content_error.h"
 #include "modes/veerway/vey_game_config.h"
 
 namespace Harlune::Veerway {
@@ -48,14 +47,13 @@ void Vey_PhaseController::PrepareNewGame(const Camera& mainCam, Vey_MainGameCont
   InitOpponentCatsOnStage(opponentInstruments);
   m_catManager.Init();
   m_catManager.LoadOpponentAnimsAndClips(opponentPhase, opponentInstruments);
+}
 
-  const int turns = Config().turnAmount;
-  RequireContent(turns > 0, "there are no turns");
-  RequireContent(std::ssize(m_listInstrumentData) / 2 >= turns, "too few instruments for the turns");
-  RequireContent(std::ssize(m_listCat) >= turns, "too few cats for the turns");
-  RequireContent(m_mineStage.ChildCount() >= std::ssize(m_listCat), "too few battle slots for the cats");
-  m_catManager.RequireLoaded(m_listInstrumentData);
-  m_catManager.RequireLoaded(opponentInstruments);
+void Vey_PhaseController::RequireRoom(ContentCheck& check, int turns) const {
+  const auto cats = std::ranges::count_if(m_catContent.Children(),
+                                          [](const Object* child) { return child->Get<Vey_CatController>(); });
+  check.Require(cats >= turns, "too few cats for the turns");
+  check.Require(m_mineStage.ChildCount() >= cats, "too few battle slots for the cats");
 }
 
 void Vey_PhaseController::ScaleContentsFitWithScreen(const Camera& mainCam) {
@@ -111,7 +109,6 @@ InstrumentList Vey_PhaseController::RandomOpponentInstruments(const Purrloop::Ph
   for (const InstrumentData& instrument : opponentPhase.instruments) {
     if (!CurrentPhase().FindInstrumentByName(instrument.name)) candidates.push_back(&instrument);
   }
-  RequireContent(std::ssize(candidates) >= Config().turnAmount, "too few instruments for the opponents");
   return Draw(candidates, Config().turnAmount);
 }
 

@@ -5,6 +5,7 @@
 #include "modes/veerway/stage/vey_cat_controller.h"
 #include "modes/veerway/stage/vey_instrument_controller.h"
 #include "modes/veerway/stage/vey_opponent_cat_controller.h"
+#include "shell/content_check.h"
 
 namespace Harlune::Veerway {
 
@@ -35,7 +36,8 @@ class Vey_PhaseController : public Component {
 
   explicit Vey_PhaseController(const View& view);
 
-  // Throws a ContentError when the stage and the two phases cannot make a whole battle.
+  // Of a stage that is not prepared yet: whether it has the cats for the turns and battle slots for them.
+  void RequireRoom(ContentCheck& check, int turns) const;
   void PrepareNewGame(const Camera& mainCam, Vey_MainGameController& gameController,
                       const Purrloop::PhaseData& opponentPhase);
   // Takes the next two options off the queue; all empty when it holds fewer.

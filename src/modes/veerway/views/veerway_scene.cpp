@@ -75,7 +75,9 @@ std::vector<std::string> SceneResources() {
 
 void RegisterVeerway() {
   using namespace GameDataFilePath;
-  Scenes::Register(SceneID::VeerwayMainGame, {"VeerwayMainGame", BuildScene, SceneResources});
+  Scenes::Register(
+      SceneID::VeerwayMainGame,
+      {"VeerwayMainGame", CheckedBuild("battle", Vey_MainGameController::CheckContent, BuildScene), SceneResources});
   for (int phase = 1; phase <= TOTAL_PHASE; ++phase) {
     Templates::Register(VEY_PREFAB_MAINGAME_PHASE + std::to_string(phase),
                         [phase](Object& root) { BuildStage(root, phase); });

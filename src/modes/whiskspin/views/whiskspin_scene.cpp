@@ -55,7 +55,8 @@ std::vector<std::string> SceneResources() {
 }  // namespace
 
 void RegisterWhiskspin() {
-  Scenes::Register(SceneID::WhiskspinScene, {"WhiskspinScene", BuildScene, SceneResources});
+  Scenes::Register(SceneID::WhiskspinScene,
+                   {"WhiskspinScene", CheckedBuild("mix", DJMusicManager::CheckContent, BuildScene), SceneResources});
   RegisterStages();
   Templates::Register(GameDataFilePath::WHISKSPIN_POPUP_CONTINUE, BuildContinuePopUp);
   Templates::Register(GameDataFilePath::WHISKSPIN_POPUP_LISTMUSIC, BuildListPopUp);

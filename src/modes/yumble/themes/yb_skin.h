@@ -17,6 +17,8 @@ struct YB_Skin {
 };
 
 struct YB_SkinData {
+  static constexpr char PATH[] = "Yumble/SkinData";
+
   // The first one for an unknown id.
   const YB_Skin& GetSkinByID(const std::string& id) const {
     const YB_Skin* skin = FindBy(skins, &YB_Skin::id, id);

@@ -15,6 +15,8 @@ struct YB_Theme {
 };
 
 struct YB_ThemeData {
+  static constexpr char PATH[] = "Yumble/ThemeData";
+
   // The last one for an id past the end.
   const YB_Theme& Theme(int id) const { return themes.at(std::min(id, TotalTheme() - 1)); }
   int TotalTheme() const { return static_cast<int>(themes.size()); }

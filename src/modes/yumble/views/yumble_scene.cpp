@@ -137,9 +137,9 @@ void BuildScene(Object& root) {
   auto& game = rules.Add<GameController>(GameController::View{
       .mainUI = hud,
       .poolItem = rules.AddChild("Items").Add<YB_PoolItem>(pooled),
-      .skinManager = rules.Add<SkinManager>(LoadAsset<YB_SkinData>("Yumble/SkinData").value()),
+      .skinManager = rules.Add<SkinManager>(LoadAsset<YB_SkinData>(YB_SkinData::PATH).value()),
       .themeManager =
-          rules.Add<ThemeManager>(LoadAsset<YB_ThemeData>("Yumble/ThemeData").value(), eatEffect, background),
+          rules.Add<ThemeManager>(LoadAsset<YB_ThemeData>(YB_ThemeData::PATH).value(), eatEffect, background),
       .noteManager = rules.Add<NoteManager>(tile, group),
       .playerController = player,
       .poolParent = root.AddChild("Board"),
@@ -158,7 +158,8 @@ std::vector<std::string> Preload() { return {"Yumble/", "UI/", "Cat/", "Rigs/", 
 }  // namespace
 
 void RegisterYumble() {
-  Scenes::Register(SceneID::YumbleMainGame, {"YumbleMainGame", BuildScene, Preload});
+  Scenes::Register(SceneID::YumbleMainGame,
+                   {"YumbleMainGame", CheckedBuild("song", GameController::CheckContent, BuildScene), Preload});
   RegisterEatEffects();
   Templates::Register(Pawkeys::kYumbleSongRow,
                       [](Object& row) { row.Add<YB_UISongListItem>(Pawkeys::BuildSongRowView(row)); });
