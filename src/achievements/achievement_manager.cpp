@@ -90,7 +90,9 @@ void AchievementManager::CheckNewDay() {
       ResetAchievementsByTag(AchievementTag::Daily);
       SaveAchievementData();
       // The date must never be on the disk without the reset, or yesterday's claims would come back.
-      if (!ProfileManager::Instance().SaveNow()) return;
+      return ProfileManager::Instance().SaveNow(Bind(*this, [date = last](bool saved) {
+        if (saved) Prefs::SetString(DAILY_ACHIEVEMENTS, date);
+      }));
     }
   }
   Prefs::SetString(DAILY_ACHIEVEMENTS, last);

@@ -107,6 +107,19 @@ TEST_F(Downloads, TheNameIsFittedToEachAddress) {
   EXPECT_THAT(backup.Requests(), ElementsAre("/Music/why%20not%3F.ogg"));
 }
 
+TEST_F(Downloads, TheFileIsWrittenOffTheMainThread) {
+  for (const bool encrypt : {false, true}) {
+    bool saved = false;
+    EXPECT_FALSE(WaitsForTheDisk([&] {
+      StorageManager::Instance().StorageController->SaveFile(DataFolder::Path() + "/" + kFile, kBody, encrypt,
+                                                             [&](bool written) { saved = written; });
+    }));
+    app->Frame();
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(encrypt ? Saved(kFile) : DataFolder::Read(kFile), kBody);
+  }
+}
+
 TEST_F(Downloads, AFailedWriteIsAFailure) {
   server.Serve("/Music/song.ogg", {kBody});
   BlockWrites(kFile);
@@ -121,7 +134,10 @@ TEST_F(Downloads, NoRequestIsMadeForAnOutsideNameOfflineOrWithoutAnAddress) {
     Start(file);
     EXPECT_EQ(Outcome(), "failure");
   }
-  EXPECT_FALSE(StorageManager::Instance().StorageController->SaveFile(folder / "data/../song.ogg", kBody, false));
+  std::optional<bool> saved;
+  StorageManager::Instance().StorageController->SaveFile(folder / "data/../song.ogg", kBody, false,
+                                                         [&](bool written) { saved = written; });
+  EXPECT_EQ(saved, false);
   services::SetNetworkReachable(false);
   Start();
   EXPECT_EQ(Outcome(), "failure");

@@ -91,6 +91,23 @@ TEST_F(Profile, AFailedWriteKeepsTheOldFileAndTheNextOneCatchesUp) {
   EXPECT_EQ(OnDisk().Coin, 9);
 }
 
+TEST_F(Profile, SaveNowWritesOffTheMainThreadAndTellsHowItWent) {
+  ProfileManager& profile = Settled();
+  std::vector<bool> saved;
+  const auto note = [&](bool written) { saved.push_back(written); };
+  profile.UserData.Coin = 4;
+  EXPECT_FALSE(WaitsForTheDisk([&] { profile.SaveNow(note); }));
+  app->Frame();
+  EXPECT_EQ(OnDisk().Coin, 4);
+  BlockWrites("user_data");
+  profile.UserData.Coin = 5;
+  profile.SaveNow(note);
+  app->Frame();
+  EXPECT_EQ(OnDisk().Coin, 4);
+  EXPECT_THAT(saved, ElementsAre(true, false));
+  EXPECT_EQ(DataFolder::FirstFailure()->path, DataFolder::Path() + "/user_data");
+}
+
 TEST_F(Profile, AnUnreadableFileIsSetAsideForAFreshProfile) {
   ForEachDamage("user_data", R"({"Coin": 7})", "", [&] {
     const auto damaged = DataFolder::Read("user_data");

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "engine/storage/files.h"
@@ -30,6 +32,47 @@ TEST(Files, AWriteThatFailsOrIsKilledLeavesTheOldOrTheNew) {
     EXPECT_EXIT((void)Files::Write(path, "new", dieAtStep), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(Files::Read(path), expected);
   }
+}
+
+TEST(Files, AnAppendThatFailsPartWayLeavesNothingOfItself) {
+  const TempFolder folder;
+  const std::string path = folder / "log";
+  ASSERT_FALSE(Files::Append(path, "first\n"));
+  // The file may not grow past 10 bytes, so the second line goes in by half before its write fails.
+  const auto appendPastTheLimit = [&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{10, 10};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const bool failed = Files::Append(path, "second\n").has_value();
+    std::_Exit(failed && !Files::Append(path, "ok\n") ? 0 : 1);
+  };
+  EXPECT_EXIT(appendPastTheLimit(), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Files::Read(path), "first\nok\n");
+}
+
+TEST(DataFolder, AFailedWriteIsToldOnceAFile) {
+  const TempFolder outer;
+  ASSERT_FALSE(Files::Write(outer / "file", ""));
+  const std::string data = outer / "file/data";
+  testing::internal::CaptureStderr();
+  {
+    TestApp app({.dataFolder = data});
+    EXPECT_FALSE(DataFolder::FirstFailure());
+    for (int value : {1, 2}) {
+      Prefs::SetInt("value", value);
+      app.Frame();
+      SaveStore("password").SaveInBackground("save", "key", "value");
+    }
+    DataFolder::FinishWrites();
+    const auto failure = DataFolder::FirstFailure();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->path, data + "/settings.json");
+    EXPECT_EQ(failure->reason, "Not a directory");
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: cannot save " + data + "/settings.json: Not a directory\n" +
+                                                        "error: cannot save " + data + "/save: Not a directory\n");
+  const TestApp next({.dataFolder = data});
+  EXPECT_FALSE(DataFolder::FirstFailure());
 }
 
 TEST(DataFolder, NoNameLeadsOutside) {
@@ -82,9 +125,13 @@ TEST(Prefs, SurviveAQuitAndADamagedFileIsSetAside) {
   const std::string tooLong = R"({"number": -3, "pad": ")" + std::string(1 << 20, 'x') + R"("})";
   for (const std::string& damaged : {std::string("{\"number\": -"), tooLong}) {
     ASSERT_FALSE(Files::Write(folder / "settings.json", damaged));
+    testing::internal::CaptureStderr();
     const TestApp app({.dataFolder = folder.path});
     EXPECT_EQ(Prefs::GetInt("number", 7), 7);
     EXPECT_EQ(Files::Read(folder / "settings.json.unreadable"), damaged);
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        "error: " + folder / "settings.json cannot be read, and is kept as " + folder / "settings.json.unreadable\n");
     std::filesystem::remove(folder / "settings.json.unreadable");
   }
 }

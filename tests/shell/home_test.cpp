@@ -10,6 +10,7 @@
 #include "engine/storage/loader.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "shell/hl_scene_manager.h"
 #include "shell/popups/ui_pop_up_manager.h"
 #include "shell/ui_loading_screen.h"
@@ -78,6 +79,30 @@ TEST(HomeMenu, LoadsNothingForWhatItOpens) {
   player.Step(0.5);
   EXPECT_THAT(loads, IsEmpty());
   EXPECT_THAT(Log::Errors(), IsEmpty());
+}
+
+TEST(HomeMenu, SaysOnceThatProgressCannotBeSavedAndPlaysOn) {
+  const TempFolder folder;
+  ASSERT_FALSE(Files::Write(folder / "file", ""));
+  testing::internal::CaptureStderr();
+  Player player({.dataFolder = folder / "file/purrloop"});
+  player.ReachHome();
+  player.Step(0.5);
+  const auto notice = [] {
+    return std::ranges::count_if(FindAll<Text>(), [](const Text* text) {
+      return text->text.starts_with("Progress can't be saved in") &&
+             text->text.find("(Not a directory)") != std::string::npos;
+    });
+  };
+  ASSERT_EQ(notice(), 1);
+  player.Tap("OK");
+  player.Tap("Pawkeys");
+  player.WaitForScene(SceneID::PawkeysMainGame);
+  player.Back();
+  player.ReachHome();
+  player.Step(0.5);
+  EXPECT_EQ(notice(), 0);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("error: cannot save " + folder / "file"));
 }
 
 TEST(Settings, TakeEffectAndSurviveARestart) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/storage/files.h"
@@ -42,6 +44,21 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
     Process game(command, {"SDL_KMSDRM_DEVICE_INDEX=999"});  // nor may it take over a console
     EXPECT_EQ(game.Wait(), 1) << reason;
     EXPECT_THAT(game.Err(), testing::MatchesRegex("purrloop: [^\n]*" + reason + "[^\n]*\n"));
+  }
+}
+
+TEST(Program, AHangupOrAnInterruptQuitsAsTheCloseButtonDoes) {
+  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+    SCOPED_TRACE(strsignal(signal));
+    const TempFolder folder;
+    const std::string data = folder / "purrloop";
+    Process game({Program(), "--size", "270x480"},
+                 {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + folder.path});
+    ASSERT_TRUE(Eventually([&] { return Files::Exists(data + "/settings.json") || game.HasEnded(); })) << game.Err();
+    ASSERT_FALSE(Files::Exists(data + "/user_data")) << "the new profile is written only when the game ends";
+    game.Send(signal);
+    EXPECT_EQ(game.Wait(), 0) << game.Err();
+    EXPECT_TRUE(Files::Exists(data + "/user_data"));
   }
 }
 

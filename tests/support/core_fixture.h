@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <future>
 
 #include "analytics/firebase_manager.h"
 #include "analytics/tracking_manager.h"
@@ -78,6 +79,20 @@ class CoreFixture : public testing::Test {
   void BlockWrites(const std::string& file, bool blocked = true) const {
     const std::string obstacle = options.dataFolder + "/" + file + ".tmp";
     blocked ? std::filesystem::create_directories(obstacle) : std::filesystem::remove(obstacle);
+  }
+  // Whether `call` has the main thread wait for the writes before it, which the disk holds up here for 10 s.
+  static bool WaitsForTheDisk(const Action& call) {
+    Platform::Get().isRealTime = true;
+    std::promise<void> release;
+    bool waited = false;
+    DataFolder::RunInBackground([&, released = release.get_future().share()] {
+      waited = released.wait_for(std::chrono::seconds(10)) == std::future_status::timeout;
+    });
+    call();
+    release.set_value();
+    DataFolder::FinishWrites();
+    Platform::Get().isRealTime = false;
+    return waited;
   }
   // Spoils a save file in each way in turn and runs `check` on a newly started app. Without `wrongTyped`, a record
   // with a field of the wrong type is not among the damages.

@@ -42,8 +42,17 @@ Process::Process(std::vector<std::string> command, std::vector<std::string> envi
   posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (m_folder / "err").c_str(), O_WRONLY | O_CREAT, 0600);
   // The display libraries keep memory until the process ends.
   environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
-  const int error =
-      posix_spawnp(&m_id, command[0].c_str(), &files, nullptr, Pointers(command).data(), Pointers(environment).data());
+  // Also those that a shell's background job ignores.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) sigaddset(&ending, signal);
+  posix_spawnattr_setsigdefault(&attributes, &ending);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  const int error = posix_spawnp(&m_id, command[0].c_str(), &files, &attributes, Pointers(command).data(),
+                                 Pointers(environment).data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&files);
   if (error) throw std::runtime_error("cannot start " + command[0]);
 }
@@ -59,6 +68,10 @@ int Process::Wait() {
 int Process::Close() {
   if (!HasEnded()) kill(m_id, SIGTERM);
   return Wait();
+}
+
+void Process::Send(int signal) const {
+  if (m_id) kill(m_id, signal);
 }
 
 bool Process::HasEnded() {

@@ -13,7 +13,8 @@ namespace support {
 // Waits in real time. False when two minutes pass first.
 bool Eventually(const std::function<bool()>& condition);
 
-// A child process with no environment but the given one, which reads `input`. It is ended with this object.
+// A child process with no environment but the given one, which reads `input` and hears the signals that end a program.
+// It is ended with this object.
 class Process {
  public:
   Process(std::vector<std::string> command, std::vector<std::string> environment, const std::string& input = "");
@@ -23,6 +24,7 @@ class Process {
   int Wait();
   // The game hears this as it hears the window's close button.
   int Close();
+  void Send(int signal) const;
   bool HasEnded();
   std::string Out() const;
   std::string Err() const;

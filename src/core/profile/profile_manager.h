@@ -33,8 +33,9 @@ class ProfileManager : public SingletonComponent<ProfileManager> {
   // Writes a moment later, so that a burst of changes is written once. In the Purrloop scene only when forced.
   // Whatever is still unsaved is written when the app pauses or quits.
   void SaveLocalUserData(bool forceSave = false);
-  // Writes at once, whatever the scene and the last write's time. False when the file keeps its old contents.
-  bool SaveNow();
+  // Writes at once, whatever the scene and the last write's time, off the main thread. `done` learns on the main
+  // thread whether the file holds the profile as it is now.
+  void SaveNow(std::function<void(bool)> done = nullptr);
   void SyncData(UserDataModel userData, bool isReloadGame);
   void OnSignOutFirebase(const EventParam& sender = {});
 

@@ -51,8 +51,9 @@ void ProfileManager::WriteInBackground() const {
   if (m_mayWrite) HLGameConfig::SaveSetting().SaveInBackground(USER_DATA, kSaveKey, ToJson(UserData));
 }
 
-bool ProfileManager::SaveNow() {
-  return m_mayWrite && !HLGameConfig::SaveSetting().Save(USER_DATA, kSaveKey, ToJson(UserData));
+void ProfileManager::SaveNow(std::function<void(bool)> done) {
+  if (m_mayWrite) return HLGameConfig::SaveSetting().SaveInBackground(USER_DATA, kSaveKey, ToJson(UserData), done);
+  if (done) done(false);
 }
 
 void ProfileManager::OnAppPause(bool paused) {

@@ -47,9 +47,12 @@ void AmazonStorageController::DownloadFile(const std::string& fileName, const st
       return DownloadFile(fileName, fileDestination, isEncryption, downloadSuccess, downloadFailed, downloadProgress,
                           isUseURLBackup, indexURL + 1);
     }
-    if (!answer.IsSuccess() || !SaveFile(fileDestination, answer.body, isEncryption)) return Run(downloadFailed);
-    Run(downloadSuccess);
-    if (indexURL > 0) TrackingManager::Instance().LogEvent(DOWNLOAD_FILE_BACKUP_URL_SUCCESS, baseURL);
+    if (!answer.IsSuccess()) return Run(downloadFailed);
+    SaveFile(fileDestination, answer.body, isEncryption, Bind(*this, [=](bool saved) {
+               if (!saved) return Run(downloadFailed);
+               Run(downloadSuccess);
+               if (indexURL > 0) TrackingManager::Instance().LogEvent(DOWNLOAD_FILE_BACKUP_URL_SUCCESS, baseURL);
+             }));
   };
   const auto id = std::make_shared<int>();
   if (downloadProgress) {
@@ -68,13 +71,16 @@ void AmazonStorageController::CancelIfAsked(int request, const std::string& requ
   TrackingManager::Instance().LogEvent(DOWNLOAD_FILE_CANCEL, requestName);
 }
 
-bool AmazonStorageController::SaveFile(const std::string& filePath, const std::string& bytes, bool isEncryption) {
-  std::optional<std::string> error = "the path leads outside the data folder";
-  if (const auto name = DataFolder::NameOf(filePath)) {
-    error = isEncryption ? HLGameConfig::SaveSetting().Save(*name, kSaveKey, bytes) : DataFolder::Write(*name, bytes);
-  }
-  if (error) TrackingManager::Instance().LogEvent(DOWNLOAD_FILE_FAILED, *error);
-  return !error;
+void AmazonStorageController::SaveFile(const std::string& filePath, std::string bytes, bool isEncryption,
+                                       std::function<void(bool)> done) {
+  const auto report = Bind(*this, [done = std::move(done)](const std::optional<std::string>& error) {
+    if (error) TrackingManager::Instance().LogEvent(DOWNLOAD_FILE_FAILED, *error);
+    if (done) done(!error);
+  });
+  const auto name = DataFolder::NameOf(filePath);
+  if (!name) return report("the path leads outside the data folder");
+  if (!isEncryption) return DataFolder::WriteInBackground(*name, std::move(bytes), report);
+  DataFolder::ChangeInBackground(*name, HLGameConfig::SaveSetting().Change(kSaveKey, std::move(bytes)), report);
 }
 
 }  // namespace Harlune

@@ -12,7 +12,8 @@ class AmazonStorageController : public Component, public IStorageController {
   void DownloadFile(const std::string& fileName, const std::string& fileDestination, bool isEncryption,
                     Action downloadSuccess, Action downloadFailed, ProgressAction downloadProgress, bool isUseURLBackup,
                     int indexURL) override;
-  bool SaveFile(const std::string& filePath, const std::string& bytes, bool isEncryption) override;
+  void SaveFile(const std::string& filePath, std::string bytes, bool isEncryption,
+                std::function<void(bool)> done = nullptr) override;
   void CancelDownloadFile() override { isCancelDownload = true; }
 
  private:

@@ -20,8 +20,10 @@ class IStorageController {
   virtual void DownloadFile(const std::string& fileName, const std::string& fileDestination, bool isEncryption,
                             Action downloadSuccess, Action downloadFailed, ProgressAction downloadProgress,
                             bool isUseURLBackup, int indexURL) = 0;
-  // False when it fails, or when the path leads outside the data folder.
-  virtual bool SaveFile(const std::string& filePath, const std::string& bytes, bool isEncryption) = 0;
+  // Writes off the main thread. `done` learns on the main thread if it worked: not when the path leads outside the
+  // data folder.
+  virtual void SaveFile(const std::string& filePath, std::string bytes, bool isEncryption,
+                        std::function<void(bool)> done = nullptr) = 0;
   virtual void CancelDownloadFile() = 0;
 };
 

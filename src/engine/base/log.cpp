@@ -28,6 +28,10 @@ void Error(std::string_view message) {
   Write("error: ", message);
 }
 
+void Critical(std::string_view message) {
+  std::fputs(fmt::format("error: {}\n", message).c_str(), stderr);  // one call, so that lines never mix
+}
+
 void SetEnabled(bool enabled) { g_enabled = enabled; }
 bool IsEnabled() { return g_enabled; }
 const std::vector<std::string>& Errors() { return g_errors; }

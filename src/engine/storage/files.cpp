@@ -1,12 +1,18 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 #include "engine/base/app_state.h"
+#include "engine/base/log.h"
+#include "engine/host/dispatcher.h"
 #include "engine/host/platform.h"
 #include "engine/host/worker.h"
 #include "engine/storage/loader.h"
@@ -35,10 +41,51 @@ bool WriteAll(int file, std::string_view bytes) {
   return true;
 }
 
+std::string Reason() { return std::generic_category().message(errno); }
+
+void MakeFolderOf(const std::string& path) {
+  std::error_code ignored;
+  fs::create_directories(fs::absolute(path, ignored).parent_path(), ignored);
+}
+
+// Failed writes of the running app, from any thread.
+struct Failures {
+  std::mutex mutex;
+  std::set<std::string> told;
+  std::optional<WriteFailure> first;
+};
+
+Failures& SharedFailures() {
+  static Failures failures;
+  return failures;
+}
+
 struct Writer {
+  Writer() {
+    Failures& failures = SharedFailures();
+    const std::scoped_lock lock(failures.mutex);
+    failures.told.clear();
+    failures.first.reset();
+  }
   std::future<void> last;
   Worker worker;
 };
+
+// Writes what `make` gives for the full path; none fails.
+void WriteThere(std::string_view name, std::function<std::optional<std::string>(const std::string&)> make,
+                DataFolder::WriteDone done) {
+  DataFolder::RunInBackground([path = DataFolder::PathOf(name), make = std::move(make), done = std::move(done),
+                               main = Dispatcher::Main()] {
+    std::optional<std::string> error = kOutside;
+    if (path) {
+      const auto bytes = make(*path);
+      error = bytes ? Files::Write(*path, *bytes) : std::optional<std::string>("its new contents could not be made");
+      if (error) DataFolder::ReportFailure(*path, *error);
+    }
+    if (done) main.Post([done, error] { done(error); });
+  });
+  if (!Platform::Get().isRealTime) DataFolder::FinishWrites();
+}
 
 }  // namespace
 
@@ -60,9 +107,9 @@ std::optional<std::string> Files::Write(const std::string& path, std::string_vie
     errno = EIO;
     return false;
   };
+  MakeFolderOf(path);
   std::error_code ignored;
   const fs::path folder = fs::absolute(path, ignored).parent_path();
-  fs::create_directories(folder, ignored);
   const std::string temporary = path + ".tmp";
   if (may(Create)) {
     const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
@@ -73,8 +120,20 @@ std::optional<std::string> Files::Write(const std::string& path, std::string_vie
       return std::nullopt;
     }
   }
-  const std::string reason = std::generic_category().message(errno);
+  const std::string reason = Reason();
   unlink(temporary.c_str());
+  return reason;
+}
+
+std::optional<std::string> Files::Append(const std::string& path, std::string_view bytes) {
+  MakeFolderOf(path);
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+  struct stat before {};
+  if (file.number < 0 || fstat(file.number, &before) != 0) return Reason();
+  if (WriteAll(file.number, bytes)) return std::nullopt;
+  const std::string reason = Reason();
+  // Part of it may have gone in; what comes next must not be glued to that.
+  if (ftruncate(file.number, before.st_size) != 0) return reason + ", and a part of it stays in the file";
   return reason;
 }
 
@@ -128,6 +187,31 @@ void FinishWrites() {
   if (const auto& last = AppState<Writer>().last; last.valid()) last.wait();
 }
 
+void WriteInBackground(std::string_view name, std::string bytes, WriteDone done) {
+  WriteThere(
+      name, [bytes = std::move(bytes)](const std::string&) { return bytes; }, std::move(done));
+}
+
+void ChangeInBackground(std::string_view name, std::function<std::optional<std::string>(std::string_view)> change,
+                        WriteDone done) {
+  WriteThere(
+      name, [change = std::move(change)](const std::string& path) { return change(Files::Read(path).value_or("")); },
+      std::move(done));
+}
+
+void ReportFailure(const std::string& path, const std::string& reason) {
+  Failures& failures = SharedFailures();
+  const std::scoped_lock lock(failures.mutex);
+  if (!failures.first) failures.first = {path, reason};
+  if (failures.told.insert(path).second) Log::Critical(fmt::format("cannot save {}: {}", path, reason));
+}
+
+std::optional<WriteFailure> FirstFailure() {
+  Failures& failures = SharedFailures();
+  const std::scoped_lock lock(failures.mutex);
+  return failures.first;
+}
+
 bool Exists(std::string_view name) {
   FinishWrites();
   const auto path = PathOf(name);
@@ -144,7 +228,14 @@ bool SetAside(std::string_view name) {
   const std::string path = *PathOf(name);
   std::string aside = path + ".unreadable";
   for (int i = 2; Files::Exists(aside); ++i) aside = path + ".unreadable" + std::to_string(i);
-  return rename(path.c_str(), aside.c_str()) == 0;
+  if (rename(path.c_str(), aside.c_str()) != 0) {
+    const std::string reason = Reason();
+    Log::Critical(fmt::format("{} cannot be read, nor be set aside", path));
+    ReportFailure(path, reason);
+    return false;
+  }
+  Log::Critical(fmt::format("{} cannot be read, and is kept as {}", path, aside));
+  return true;
 }
 
 }  // namespace DataFolder

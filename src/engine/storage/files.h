@@ -22,12 +22,20 @@ std::optional<std::string> Read(const std::string& path, std::size_t maxBytes = 
 // a failure, or none. `proceed` is asked before each step, so that tests can break one.
 [[nodiscard]] std::optional<std::string> Write(const std::string& path, std::string_view bytes,
                                                const std::function<bool(WriteStep)>& proceed = nullptr);
+// Adds the bytes at the end of the file, whole or not at all. Gives the reason of a failure, or none.
+[[nodiscard]] std::optional<std::string> Append(const std::string& path, std::string_view bytes);
 bool Exists(const std::string& path);
 void Remove(const std::string& path);
 // True for a relative path that cannot lead out of the folder it is joined to.
 bool StaysInside(std::string_view relativePath);
 
 }  // namespace Files
+
+// A file of the player's that could not be written, by its full path.
+struct WriteFailure {
+  std::string path;
+  std::string reason;
+};
 
 // The player's files, by paths relative to the data folder. A path that leads outside it names no file and cannot be
 // written. Main thread only; every operation sees the writes that came before it.
@@ -42,9 +50,21 @@ std::optional<std::string> Read(std::string_view name, std::size_t maxBytes = Fi
 // Runs disk work off the main thread, in order, and before the app ends.
 void RunInBackground(std::function<void()> work);
 void FinishWrites();
+// The reason of a failure, or none.
+using WriteDone = std::function<void(const std::optional<std::string>& error)>;
+// As Write, in the background. A failure is reported, and `done` learns on the main thread how it went.
+void WriteInBackground(std::string_view name, std::string bytes, WriteDone done = nullptr);
+// The same with bytes that `change` makes there from the file's, empty when it has none. It gives none to fail.
+void ChangeInBackground(std::string_view name, std::function<std::optional<std::string>(std::string_view)> change,
+                        WriteDone done = nullptr);
+// Tells of a player's file that could not be written: on standard error, once a file, and in FirstFailure. Any thread.
+void ReportFailure(const std::string& path, const std::string& reason);
+// The first failure reported since the app started.
+std::optional<WriteFailure> FirstFailure();
 bool Exists(std::string_view name);
 void Remove(std::string_view name);
-// Renames a file that cannot be read to "<name>.unreadable", numbered when that is taken.
+// Renames a file that cannot be read to "<name>.unreadable", numbered when that is taken, and says so. A file that
+// stays in the way is reported as a failed write.
 bool SetAside(std::string_view name);
 
 }  // namespace DataFolder

@@ -47,8 +47,12 @@ void Remove(const std::string& key) { AppState<State>().changed |= AppState<Stat
 void SaveChanges(bool retry) {
   State& state = AppState<State>();
   if (!std::exchange(state.changed, false) && !(retry && *state.failed)) return;
-  DataFolder::RunInBackground([path = *DataFolder::PathOf(kFile), text = DumpJson(state.values),
-                               failed = state.failed] { *failed = Files::Write(path, text).has_value(); });
+  DataFolder::RunInBackground(
+      [path = *DataFolder::PathOf(kFile), text = DumpJson(state.values), failed = state.failed] {
+        const auto error = Files::Write(path, text);
+        *failed = error.has_value();
+        if (error) DataFolder::ReportFailure(path, *error);
+      });
 }
 
 }  // namespace engine::Prefs

@@ -3,8 +3,6 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include "engine/host/dispatcher.h"
-#include "engine/host/platform.h"
 #include "engine/storage/files.h"
 #include "engine/storage/record_json.h"
 
@@ -85,13 +83,16 @@ std::optional<std::string> SaveStore::Save(std::string_view file, const std::str
 
 void SaveStore::SaveInBackground(std::string_view file, std::string key, std::string value,
                                  std::function<void(bool)> done) const {
-  DataFolder::RunInBackground([store = *this, path = DataFolder::PathOf(file), key = std::move(key),
-                               value = std::move(value), done = std::move(done), main = Dispatcher::Main()] {
-    const std::string bytes = path ? store.WithValue(Files::Read(*path).value_or(""), key, value) : "";
-    const bool written = !bytes.empty() && !Files::Write(*path, bytes);
-    if (done) main.Post([done, written] { done(written); });
-  });
-  if (!Platform::Get().isRealTime) DataFolder::FinishWrites();
+  DataFolder::ChangeInBackground(file, Change(std::move(key), std::move(value)),
+                                 done ? [done](const auto& error) { done(!error); } : DataFolder::WriteDone());
+}
+
+std::function<std::optional<std::string>(std::string_view)> SaveStore::Change(std::string key,
+                                                                              std::string value) const {
+  return [store = *this, key = std::move(key), value = std::move(value)](std::string_view bytes) {
+    std::string changed = store.WithValue(bytes, key, value);
+    return changed.empty() ? std::nullopt : std::optional(std::move(changed));
+  };
 }
 
 }  // namespace engine

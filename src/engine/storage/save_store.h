@@ -22,9 +22,11 @@ class SaveStore {
   // Keeps the file's other values. Gives the reason of a failure, which leaves the old file, or none.
   [[nodiscard]] std::optional<std::string> Save(std::string_view file, const std::string& key,
                                                 const std::string& value) const;
-  // The same off the main thread. `done` learns on the main thread if it worked.
+  // The same off the main thread, as DataFolder::ChangeInBackground. `done` learns on the main thread if it worked.
   void SaveInBackground(std::string_view file, std::string key, std::string value,
                         std::function<void(bool)> done = nullptr) const;
+  // What saving does to a file's bytes, for DataFolder::ChangeInBackground.
+  std::function<std::optional<std::string>(std::string_view)> Change(std::string key, std::string value) const;
 
   // The same on a file's bytes, wherever they come from.
   std::optional<std::string> ValueIn(std::string_view bytes, const std::string& key) const;

@@ -1,7 +1,6 @@
 #include "services/analytics/line_log.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/storage/files.h"
 
@@ -13,13 +12,12 @@ void AppendLine(const std::string& name, std::string line) {
   if (!path || line.size() >= kLineLogBytes) return;
   engine::DataFolder::RunInBackground([path = *path, line = std::move(line) + '\n'] {
     std::error_code error;
-    fs::create_directories(fs::path(path).parent_path(), error);
     const std::uintmax_t size = fs::file_size(path, error);
     if (!error && size + line.size() > kLineLogBytes) {
       fs::rename(path, path + ".old", error);
       if (error) return;
     }
-    std::ofstream(path, std::ios::app) << line;
+    (void)engine::Files::Append(path, line);
   });
 }
 

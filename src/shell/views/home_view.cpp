@@ -3,6 +3,7 @@
 #include "kit/controls.h"
 #include "kit/effects.h"
 #include "shell/menu_home_controller.h"
+#include "shell/popups/save_failure_notice.h"
 #include "shell/screen/custom_safe_area.h"
 #include "shell/views/night_stage.h"
 #include "shell/views/pop_up_layer.h"
@@ -62,6 +63,7 @@ void Build(Object& root) {
                   {.anchor = Anchor::TopRight, .offset = {-100, -100}})
       .OnClick(home, &MenuHomeController::OnButtonSetting);
   BuildPopUpLayer(root);
+  root.Add<SaveFailureNotice>();
 }
 
 // The bands and their shadows are for the popup of Veerway too.
