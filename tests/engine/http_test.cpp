@@ -1,5 +1,6 @@
 #include "engine/net/http.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include "support/loopback_server.h"
@@ -7,6 +8,29 @@
 
 namespace support {
 namespace {
+
+bool IsCurlLoaded() {
+  void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
+  if (handle) dlclose(handle);
+  return handle;
+}
+
+TEST(Http, TheLibraryIsOpenedAtTheFirstRequest) {
+  {
+    Player player;
+    player.ReachHome();
+    EXPECT_FALSE(IsCurlLoaded()) << "a start without a storage address downloads nothing";
+  }
+  LoopbackServer server;
+  server.Serve("/small", {.body = "x"});
+  TestApp app;
+  std::optional<HttpState> state;
+  Http::Get(Scenes::Root(), {.url = server.Address() + "/small",
+                             .done = [&](const HttpResponse& response) { state = response.state; }});
+  ASSERT_TRUE(app.StepUntil([&] { return state.has_value(); }));
+  EXPECT_EQ(state, HttpState::Finished);
+  EXPECT_TRUE(IsCurlLoaded());
+}
 
 struct HttpClient : testing::Test {
   HttpClient() {

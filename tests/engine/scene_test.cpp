@@ -6,7 +6,10 @@
 #include "engine/base/log.h"
 #include "engine/host/dispatcher.h"
 #include "engine/host/time.h"
+#include "engine/render/font.h"
 #include "engine/scene/object_pool.h"
+#include "engine/storage/loader.h"
+#include "engine/storage/resources.h"
 #include "engine/ui/image.h"
 #include "support/player.h"
 
@@ -178,6 +181,24 @@ TEST(Scenes, ABackgroundLoadHoldsUntilAllowedAndSparesLastingObjects) {
   app.Frame();
   EXPECT_TRUE(load->isDone && app.Find("New") && app.Find("Kept") && !app.Find("Old"));
   EXPECT_THAT(notices, ElementsAre(0, 1));
+}
+
+TEST(Scenes, ABackgroundLoadLeavesNoRigAndNoGlyphToTheMainThread) {
+  TestApp app({.draws = true});
+  Scenes::Register(1, {"Rigged", [](Object&) {}, [] { return std::vector<std::string>{"Rigs/"}; }});
+  Trace loads;
+  const Owner listener;
+  Loader::Loaded().Connect(listener, [&](std::string_view what) {
+    if (what.starts_with("Rigs/") || what == "a glyph") loads.emplace_back(what);
+  });
+  const auto load = Scenes::LoadAsync(1);
+  ASSERT_TRUE(app.StepUntil([&] { return load->isDone; }));
+  EXPECT_THAT(loads, IsEmpty()) << "they were read and drawn on the loader threads";
+
+  EXPECT_TRUE(Resources::GetRig("Rigs/cat"));
+  Font::Get().GetGlyph('A', 46);
+  Font::Get().GetGlyph('~', 190);
+  EXPECT_THAT(loads, IsEmpty()) << "they are ready";
 }
 
 TEST(Objects, KeepTheirPlaceOnScreenWhenAskedAndCopyTheirLooks) {

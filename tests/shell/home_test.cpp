@@ -81,6 +81,19 @@ TEST(HomeMenu, LoadsNothingForWhatItOpens) {
   EXPECT_THAT(Log::Errors(), IsEmpty());
 }
 
+TEST(HomeMenu, TheWayBackShowsTheLoadingSceneFromWhatIsKept) {
+  Player player({.draws = true});
+  player.ReachHome();
+  player.Tap("Phase 1");
+  player.WaitForScene(SceneID::MainGame);
+  std::vector<std::string> loads;
+  Loader::Loaded().Connect(Scenes::Root(), [&](std::string_view what) { loads.emplace_back(what); });
+  HLSceneManager::Instance().LoadScene(SceneID::MenuHome);
+  player.Frame();
+  ASSERT_EQ(Scenes::ActiveIndex(), SceneID::LoadingScene);
+  EXPECT_THAT(loads, IsEmpty());
+}
+
 TEST(HomeMenu, SaysOnceThatProgressCannotBeSavedAndPlaysOn) {
   const TempFolder folder;
   ASSERT_FALSE(Files::Write(folder / "file", ""));

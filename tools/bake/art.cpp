@@ -2,14 +2,17 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <optional>
 #include <sstream>
 
 namespace bake {
 namespace {
 
-// Larger pictures are also baked at half size, which is all that a small window has to decode.
+// Larger pictures are seldom shown small: they keep one level, and are baked at half size only for small windows.
 constexpr double kLargePixels = 300000;
+// The smaller levels' files, each half the size of the one before.
+constexpr std::array<std::string_view, 2> kHalvings{".half", ".quarter"};
 
 struct Element {
   std::string tag;  // the opening one
@@ -63,12 +66,17 @@ Job PictureJob(const fs::path& source, const std::string& path, const Element& p
   const double width = box[2], height = box[3];
   if (width <= 0 || height <= 0) throw std::runtime_error(path + " has no viewBox");
   const bool centred = box[0] == 0 && box[1] == 0;
+  const bool isLarge = width * height * density * density > kLargePixels;
+  const int levels = isLarge ? 1 : density > 1 ? 3 : 2;
+  const int halvings = isLarge ? 1 : static_cast<int>(kHalvings.size());
   const Json facts{
       {"size", {width, height}},
       {"pivot", picture.Numbers("data-pivot", {centred ? 0.5 : -box[0] / width, centred ? 0.5 : 1 + box[1] / height})},
       {"borderMin", {border[0], border[3]}},
       {"borderMax", {border[2], border[1]}},
-      {"density", density}};
+      {"density", density},
+      {"levels", levels},
+      {"halvings", halvings}};
   const std::string svg = fmt::format(
       R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="{}" )"
       R"(width="{:.0f}" height="{:.0f}" preserveAspectRatio="none">{}{}</svg>)",
@@ -79,10 +87,12 @@ Job PictureJob(const fs::path& source, const std::string& path, const Element& p
             WriteFile(expanded, svg);
             RunProgram({"rsvg-convert", "-o", resources / output, expanded});
             Outputs outputs{{output, facts}};
-            if (width * height * density * density > kLargePixels) {
-              RunProgram({"rsvg-convert", "-w", fmt::format("{:.0f}", width * density / 2), "-h",
-                          fmt::format("{:.0f}", height * density / 2), "-o", resources / (output + ".half"), expanded});
-              outputs[output + ".half"] = Json::object();
+            for (int i = 0; i < halvings; ++i) {
+              const std::string file = output + std::string(kHalvings[i]);
+              const double scale = density / (2 << i);
+              RunProgram({"rsvg-convert", "-w", fmt::format("{:.0f}", std::max(1.0, width * scale)), "-h",
+                          fmt::format("{:.0f}", std::max(1.0, height * scale)), "-o", resources / file, expanded});
+              outputs[file] = Json::object();
             }
             fs::remove(expanded);
             return outputs;

@@ -33,11 +33,11 @@ void MergeByName(Json& list, const Json& entries) {
   }
 }
 
-void MergeFile(Json& rig, const std::string& path, int depth) {
-  const auto text = Resources::Text(path + ".rig");
+void MergeFile(Json& rig, const std::string& path, const Rig::TextReader& read, int depth) {
+  const auto text = read(path + ".rig");
   if (!text || depth > 8) throw std::runtime_error("cannot read " + path);
   const Json file = Json::parse(*text);
-  for (const Json& base : file.value("extends", Json::array())) MergeFile(rig, base, depth + 1);
+  for (const Json& base : file.value("extends", Json::array())) MergeFile(rig, base, read, depth + 1);
   for (const auto& [key, value] : file.items()) {
     if (key == "bones" || key == "slots") {
       MergeByName(rig[key], value);
@@ -58,12 +58,12 @@ Rig::Pose ReadPose(const Json& json) {
 
 class RigReader {
  public:
-  explicit RigReader(const std::string& path) {
-    MergeFile(m_json, path, 0);
+  RigReader(const std::string& path, const Rig::TextReader& read) {
+    MergeFile(m_json, path, read, 0);
     m_beat = m_json.value("beat", 1.0f);
   }
 
-  Rig Read() {
+  Rig::Unpictured Read() {
     for (const Json& bone : m_json["bones"]) {
       const int parent = bone.contains("parent") ? IndexOf(m_rig.bones, bone["parent"]) : -1;
       m_rig.bones.push_back({bone.at("name"), parent, ReadPose(bone)});
@@ -81,8 +81,9 @@ class RigReader {
     }
     const std::vector<std::string> skins = m_json.value("skins", Json::array({""}));
     m_rig.defaultSkin = m_json.value("skin", skins.at(0));
-    for (const std::string& skin : skins) LoadSkin(skin);
-    return std::move(m_rig);
+    Rig::Unpictured unpictured{std::move(m_rig), {}};
+    for (const std::string& skin : skins) unpictured.skins[skin] = SkinPictures(skin);
+    return unpictured;
   }
 
  private:
@@ -92,13 +93,13 @@ class RigReader {
     return static_cast<int>(std::ranges::find(m_pictures, path) - m_pictures.begin());
   }
 
-  void LoadSkin(const std::string& skin) {
+  std::vector<std::string> SkinPictures(const std::string& skin) const {
     constexpr std::string_view kToken = "{skin}";
-    std::vector<SpriteRef>& sprites = m_rig.skins[skin];
-    for (std::string path : m_pictures) {
+    std::vector<std::string> paths = m_pictures;
+    for (std::string& path : paths) {
       if (const auto token = path.find(kToken); token != std::string::npos) path.replace(token, kToken.size(), skin);
-      sprites.push_back(Resources::GetSprite(path));
     }
+    return paths;
   }
 
   void AddTracks(Rig::Animation& animation, const Json& json, int depth) {
@@ -154,13 +155,26 @@ float Rig::Track::At(float time) const {
   return Lerp(last.value, next->value, Eased(next->ease, (time - last.time) / (next->time - last.time)));
 }
 
-RigRef Rig::Load(const std::string& path) {
+RigRef Rig::Load(const std::string& path) { return WithPictures(Parse(path, Resources::Text)); }
+
+Rig::Unpictured Rig::Parse(const std::string& path, const TextReader& read) {
   try {
-    return std::make_shared<Rig>(RigReader(path).Read());
+    return RigReader(path, read).Read();
   } catch (const std::exception& error) {
-    Log::Error("rig " + path + ": " + error.what());
+    return {.error = "rig " + path + ": " + error.what()};
+  }
+}
+
+RigRef Rig::WithPictures(Unpictured parsed) {
+  if (!parsed.error.empty()) {
+    Log::Error(parsed.error);
     return nullptr;
   }
+  for (auto& [skin, paths] : parsed.skins) {
+    std::vector<SpriteRef>& sprites = parsed.rig.skins[skin];
+    for (const std::string& path : paths) sprites.push_back(Resources::GetSprite(path));
+  }
+  return std::make_shared<Rig>(std::move(parsed.rig));
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,11 +54,24 @@ struct Rig {
   // From the resource `path` + ".rig.json". None, with a logged error, when it is missing or wrong.
   static std::shared_ptr<const Rig> Load(const std::string& path);
 
+  // The same in two halves, so that the first can run on any thread with a reader that can.
+  struct Unpictured;
+  using TextReader = std::function<std::optional<std::string>(const std::string& path)>;  // of a ".json" file
+  static Unpictured Parse(const std::string& path, const TextReader& read);
+  // Finds the pictures. On the main thread.
+  static std::shared_ptr<const Rig> WithPictures(Unpictured parsed);
+
   std::vector<Bone> bones;
   std::vector<Slot> slots;  // back to front
   std::map<std::string, Animation> animations;
   std::map<std::string, std::vector<SpriteRef>> skins;  // each skin's pictures
   std::string defaultSkin;
+};
+
+struct Rig::Unpictured {
+  Rig rig;
+  std::map<std::string, std::vector<std::string>> skins;  // each skin's picture paths
+  std::string error;                                      // when it could not be read
 };
 
 using RigRef = std::shared_ptr<const Rig>;

@@ -48,12 +48,32 @@ Ink DrawInk(TTF_Font* face, char32_t character) {
   return ink;
 }
 
+// A character drawn at one size, before it is uploaded. Made on any thread.
+struct DrawnGlyph {
+  Ink fill, outline;
+  Vec2 center{0};  // of the fill's ink, in pixels from the pen
+};
+
+DrawnGlyph DrawGlyph(TTF_Font* fillFace, TTF_Font* outlineFace, char32_t character) {
+  DrawnGlyph drawn{DrawInk(fillFace, character), DrawInk(outlineFace, character)};
+  if (drawn.fill.bitmap.rgba.empty() || drawn.outline.bitmap.rgba.empty()) return {};
+  int left = 0, top = 0;
+  TTF_GlyphMetrics32(fillFace, character, &left, nullptr, nullptr, &top, nullptr);
+  const Vec2 middle = Vec2(drawn.fill.corner) + Vec2(drawn.fill.bitmap.size) / 2.0f;
+  drawn.center = {middle.x + std::min(left, 0), std::max(top, TTF_FontAscent(fillFace)) - middle.y};
+  return drawn;
+}
+
 }  // namespace
 
 struct Font::State {
+  // A face for the fill and one for the outline, of one size. A pair is used by one thread at a time.
+  struct Faces {
+    Face fill{nullptr, TTF_CloseFont}, outline{nullptr, TTF_CloseFont};
+  };
   struct Size {
     float pixels = 0;
-    Face fill{nullptr, TTF_CloseFont}, outline{nullptr, TTF_CloseFont};
+    Faces faces;
     std::unordered_map<char32_t, Glyph> glyphs;
   };
 
@@ -65,31 +85,37 @@ struct Font::State {
     return face;
   }
 
-  Glyph Make(Size& size, char32_t character, float em) const {
-    if (!size.fill) {
-      size.pixels = std::max(8.0f, std::round(em * std::min(Gpu::Get()->PixelScale(), 1.5f)));
-      size.fill = Open(size.pixels);
-      size.outline = Open(size.pixels);
-      TTF_SetFontOutline(size.outline.get(), static_cast<int>(std::lround(size.pixels * kOutline)));
-    }
-    Loader::CountLoad("a glyph");
-    const Ink fill = DrawInk(size.fill.get(), character), outline = DrawInk(size.outline.get(), character);
-    if (fill.bitmap.rgba.empty() || outline.bitmap.rgba.empty()) return {};
-    int left = 0, top = 0;
-    TTF_GlyphMetrics32(size.fill.get(), character, &left, nullptr, nullptr, &top, nullptr);
-    const Vec2 middle = Vec2(fill.corner) + Vec2(fill.bitmap.size) / 2.0f;
-    const Vec2 center(middle.x + std::min(left, 0), std::max(top, TTF_FontAscent(size.fill.get())) - middle.y);
+  Faces OpenFaces(float pixels) const {
+    Faces faces{Open(pixels), Open(pixels)};
+    TTF_SetFontOutline(faces.outline.get(), static_cast<int>(std::lround(pixels * kOutline)));
+    return faces;
+  }
+
+  static float PixelsFor(float em) { return std::max(8.0f, std::round(em * std::min(Gpu::Get()->PixelScale(), 1.5f))); }
+
+  static Glyph Upload(const DrawnGlyph& drawn, float pixels) {
+    if (drawn.fill.bitmap.rgba.empty()) return {};
     const auto picture = [&](const Ink& ink) {
       return Picture{Gpu::Get()->Upload(ink.bitmap, true),
-                     Rect::Around(center / size.pixels, Vec2(ink.bitmap.size) / size.pixels)};
+                     Rect::Around(drawn.center / pixels, Vec2(ink.bitmap.size) / pixels)};
     };
-    return {picture(fill), picture(outline)};
+    return {picture(drawn.fill), picture(drawn.outline)};
+  }
+
+  Glyph Make(Size& size, char32_t character, float em) const {
+    if (!size.faces.fill) {
+      size.pixels = PixelsFor(em);
+      size.faces = OpenFaces(size.pixels);
+    }
+    Loader::CountLoad("a glyph");
+    return Upload(DrawGlyph(size.faces.fill.get(), size.faces.outline.get(), character), size.pixels);
   }
 
   std::string file = Resources::Bytes("Fonts/Main.ttf").value_or(" ");
   Face measuring = Open(kMeasuringSize);
   std::unordered_map<char32_t, float> advances;
   std::array<Size, kSizes.size()> sizes;
+  bool warmedUp = false;
 };
 
 Font& Font::Get() { return AppState<Font>(); }
@@ -100,6 +126,7 @@ Font::Font() {
 }
 
 Font::~Font() {
+  if (m_state->warmedUp) Loader::FinishAll();  // nothing may draw with a face that is closed
   m_state.reset();
   TTF_Quit();
 }
@@ -124,9 +151,29 @@ const Font::Glyph& Font::GetGlyph(char32_t character, float em) {
 }
 
 void Font::WarmUp() {
-  if (!Gpu::Get()) return;
-  for (const float em : kSizes) {
-    for (char32_t character = ' '; character <= '~'; ++character) GetGlyph(character, em);
+  if (!Gpu::Get() || std::exchange(m_state->warmedUp, true)) return;
+  for (std::size_t index = 0; index < kSizes.size(); ++index) {
+    // Faces of its own, so that the main thread can go on drawing glyphs meanwhile.
+    const float pixels = State::PixelsFor(kSizes[index]);
+    const auto faces = std::make_shared<State::Faces>(m_state->OpenFaces(pixels));
+    const auto drawn = std::make_shared<std::vector<DrawnGlyph>>();
+    // The faces are closed on the main thread, like every other.
+    const auto draw = [drawn, fill = faces->fill.get(), outline = faces->outline.get()] {
+      for (char32_t character = ' '; character <= '~'; ++character)
+        drawn->push_back(DrawGlyph(fill, outline, character));
+    };
+    const auto upload = [=, this] {
+      State::Size& size = m_state->sizes[index];
+      if (!size.faces.fill) {
+        size.pixels = pixels;
+        size.faces = std::move(*faces);
+      }
+      for (char32_t character = ' '; character <= '~'; ++character) {
+        const auto [entry, isNew] = size.glyphs.try_emplace(character);
+        if (isNew) entry->second = State::Upload(drawn->at(character - ' '), pixels);
+      }
+    };
+    Loader::Start(draw, upload);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <array>
+
 #include "engine/render/gpu.h"
 #include "engine/storage/files.h"
 #include "engine/storage/loader.h"
@@ -14,6 +16,10 @@ struct Sprite::Levels {
 };
 
 namespace {
+
+// The endings of the files baked at full size, at a half and at a quarter.
+constexpr std::array<const char*, 3> kHalvingEndings{"", ".half", ".quarter"};
+constexpr int kBakedHalvings = 2;
 
 std::optional<Color> FlatMiddleOf(const Bitmap& bitmap, const Sprite::Shape& shape) {
   const Vec2 scale = Vec2(bitmap.size) / shape.size;
@@ -41,15 +47,26 @@ SpriteRef Sprite::FromFile(std::string name, const std::string& file, const Shap
 
   const float factor = std::min(1.0f, gpu->PixelScale());
   const bool inAtlas = sprite->m_inAtlas = gpu->FitsAtlas(shape.size * shape.density * factor);
-  const int levelCount = shape.hasHalf ? 1 : shape.density > 1 ? 3 : 2;  // large pictures are seldom shown small
   const auto bitmaps = std::make_shared<std::vector<Bitmap>>();
   const auto decode = [=] {
-    const bool useHalf = shape.hasHalf && factor <= 0.5f;
-    std::optional<Bitmap> bitmap = Bitmap::Decode(Files::Read(useHalf ? file + ".half" : file).value_or(""));
-    if (!bitmap) return;
-    bitmap->Premultiply();
-    bitmaps->push_back(bitmap->Reduced(useHalf ? factor * 2 : factor));
-    for (int i = 1; i < levelCount; ++i) bitmaps->push_back(bitmaps->back().Reduced(0.5f));
+    int decodedHalving = -1;
+    for (int level = 0; level < std::clamp(shape.levels, 1, 4); ++level) {
+      // Each level starts from the smallest baked file that is still large enough.
+      const float scale = factor / static_cast<float>(1 << level);
+      int halving = 0;
+      while (halving < std::min(shape.halvings, kBakedHalvings) && scale * static_cast<float>(2 << halving) <= 1.001f)
+        ++halving;
+      if (halving == decodedHalving) {
+        bitmaps->push_back(bitmaps->back().Reduced(0.5f));
+        continue;
+      }
+      std::optional<Bitmap> bitmap = Bitmap::Decode(Files::Read(file + kHalvingEndings[halving]).value_or(""));
+      if (!bitmap) return;
+      bitmap->Premultiply();
+      const float reduction = scale * static_cast<float>(1 << halving);
+      bitmaps->push_back(reduction >= 1 ? std::move(*bitmap) : bitmap->Reduced(reduction));
+      decodedHalving = halving;
+    }
   };
   sprite->m_levels = std::make_shared<Levels>();
   const auto upload = [=, weak = std::weak_ptr(sprite->m_levels)] {

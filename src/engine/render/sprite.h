@@ -21,7 +21,8 @@ class Sprite {
     Vec2 pivot{0.5f};                 // fraction of the size, from the bottom left
     Vec2 borderMin{0}, borderMax{0};  // left and bottom, right and top: these margins keep their size when sliced
     float density = 1;                // pixels of the file per design pixel
-    bool hasHalf = false;             // a large picture is also baked at half size, as "<file>.half"
+    int levels = 1;                   // kept after loading, each half the size of the one before
+    int halvings = 0;                 // also baked at a half and a quarter of the size: "<file>.half", ".quarter"
   };
 
   // Decoded in the background and reduced to what the screen can show.

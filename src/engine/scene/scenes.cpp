@@ -22,6 +22,7 @@ struct State {
   bool inBackground = false;
   std::optional<Resources::Held> incoming;
   Resources::Held current;
+  std::map<int, Resources::Held> kept;
   int mostPending = 0;
   Signal<int> changed, loaded;
 };
@@ -45,6 +46,7 @@ void Activate(SceneLoad& load) {
   State& s = state();
   const SceneInfo& scene = s.scenes.at(load.index);
   s.current = *std::exchange(s.incoming, std::nullopt);
+  if (scene.keepsPreloaded) s.kept.try_emplace(load.index, s.current);
   s.active = load.index;
   Camera::Main() = Camera();
   SceneTree::Get().ReplaceScene(scene.name, scene.build);

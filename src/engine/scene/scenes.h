@@ -12,6 +12,8 @@ struct SceneInfo {
   std::function<void(Object& root)> build;
   // The starts of the resource paths that the scene needs at any time, so that no frame in play waits for a file.
   std::function<std::vector<std::string>()> preload = nullptr;
+  // What it preloads stays loaded once it has been shown, for a scene that is passed through on every way.
+  bool keepsPreloaded = false;
 };
 
 // A scene on its way in. Progress stops at 0.9 for as long as activation is held.

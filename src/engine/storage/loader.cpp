@@ -18,11 +18,18 @@ struct State {
   Worker worker{static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u))};
 };
 
+// What is left over waits for the next frame.
+constexpr std::chrono::milliseconds kFinishingPerFrame(6);
+
 void FinishPending(bool wait) {
-  std::erase_if(AppState<State>().pending, [wait](const std::shared_ptr<Job>& job) {
+  auto& pending = AppState<State>().pending;
+  const auto end = std::chrono::steady_clock::now() + kFinishingPerFrame;
+  for (std::size_t i = 0; i < pending.size(); ++i) {  // a finish may start more
+    const std::shared_ptr<Job> job = pending[i];
+    if (!wait && std::chrono::steady_clock::now() > end) break;
     if (wait || job->work.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Finish(*job);
-    return !job->finish;
-  });
+  }
+  std::erase_if(pending, [](const std::shared_ptr<Job>& job) { return !job->finish; });
 }
 
 }  // namespace

@@ -55,6 +55,28 @@ std::shared_ptr<const std::string> GetText(const std::string& path) {
 // A rig's entry holds its text, so the parsed rigs are kept apart.
 using Rigs = std::map<std::string, RigRef>;
 
+// On any thread, as long as no file is overridden meanwhile; nothing is kept.
+Rig::TextReader BackgroundReader() {
+  return [&files = std::as_const(state().files), folder = state().folder](const std::string& path) {
+    const auto found = files.find(path + ".json");
+    return found == files.end() ? std::nullopt : ReadEntry(found->second, folder + "/" + found->first);
+  };
+}
+
+// Parsed in the background; `held` has the rig once it is done.
+std::shared_ptr<const void> PreloadRig(const std::string& path) {
+  auto held = std::make_shared<RigRef>(AppState<Rigs>()[path]);
+  if (*held) return held;
+  const auto parsed = std::make_shared<Rig::Unpictured>();
+  Loader::Start([=, read = BackgroundReader()] { *parsed = Rig::Parse(path, read); },
+                [=] {
+                  RigRef& rig = AppState<Rigs>()[path];
+                  if (!rig) rig = Rig::WithPictures(std::move(*parsed));
+                  *held = rig;
+                });
+  return held;
+}
+
 }  // namespace
 
 void Open(const std::string& folder) {
@@ -62,7 +84,7 @@ void Open(const std::string& folder) {
   if (!index.is_object()) throw std::runtime_error("the game's resources are missing from " + folder);
   state().folder = folder;
   for (const auto& [file, facts] : index.items()) {
-    if (file.ends_with(".half")) continue;
+    if (file.ends_with(".half") || file.ends_with(".quarter")) continue;
     Sprite::Shape& shape = state().files[file].shape;
     if (facts.contains("frames")) ReadValue(facts["frames"], state().files[file].frames);
     if (!facts.contains("size")) continue;
@@ -71,7 +93,8 @@ void Open(const std::string& folder) {
     ReadValue(facts["borderMin"], shape.borderMin);
     ReadValue(facts["borderMax"], shape.borderMax);
     ReadValue(facts["density"], shape.density);
-    shape.hasHalf = index.contains(file + ".half");
+    if (facts.contains("levels")) ReadValue(facts["levels"], shape.levels);
+    if (facts.contains("halvings")) ReadValue(facts["halvings"], shape.halvings);
   }
 }
 
@@ -136,8 +159,11 @@ Held Preload(const std::vector<std::string>& prefixes) {
       const std::string path = file.substr(0, file.rfind('.'));
       if (file.ends_with(".png")) held.push_back(GetSprite(path));
       if (file.ends_with(".ogg")) held.push_back(GetClip(path));
-      if (file.ends_with(".json")) held.push_back(GetText(path));
-      if (file.ends_with(".rig.json")) held.push_back(GetRig(path.substr(0, path.rfind('.'))));
+      if (file.ends_with(".rig.json")) {
+        held.push_back(PreloadRig(path.substr(0, path.rfind('.'))));
+      } else if (file.ends_with(".json")) {
+        held.push_back(GetText(path));
+      }
     }
   }
   return held;
@@ -151,6 +177,7 @@ void UnloadUnused() {
 }
 
 void Override(const std::string& file, std::optional<std::string> bytes) {
+  Loader::FinishAll();  // what reads in the background reads the files as they are
   AppState<Rigs>().clear();
   state().files.erase(file);
   if (bytes) state().files[file].replacement = std::move(bytes);

@@ -39,7 +39,13 @@ void Build(Object& root) {
 }  // namespace
 
 SceneInfo LoadingScene() {
-  return {"LoadingScene", Build, [] { return std::vector<std::string>{"Shell/night", "Shell/record"}; }};
+  return {.name = "LoadingScene",
+          .build = Build,
+          .preload =
+              [] {
+                return std::vector<std::string>{"Shell/night", "Shell/record", "Rigs/dj_cat"};
+              },
+          .keepsPreloaded = true};
 }
 
 }  // namespace Harlune

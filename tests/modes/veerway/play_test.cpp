@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "core/game_data_file_path.h"
@@ -6,6 +7,7 @@
 #include "engine/storage/loader.h"
 #include "modes/veerway/popups/ui_pop_up_vey_end_game.h"
 #include "modes/veerway/veerway_fixture.h"
+#include "modes/veerway/vey_game_config.h"
 #include "shell/popups/ui_pop_up_manager.h"
 #include "shell/scene_id.h"
 #include "support/videos.h"
@@ -50,6 +52,20 @@ TEST_F(Play, FromHomeToAWinALossTheNextBattleAndHomeAgain) {
   bot->WaitForEnd();
   app->Tap("Home");
   app->WaitForScene(SceneID::MenuHome);
+}
+
+TEST_F(Play, LoadsThePlayedPhasesStemsAndOnlyTheRivalsDrawnOnes) {
+  std::map<std::string, int> stems;  // by folder
+  const Owner listener;
+  Launch([&] {
+    Loader::Loaded().Connect(listener, [&](std::string_view what) {
+      if (what.starts_with(GameDataFilePath::PHASE_SOUND_PATH)) ++stems[std::string(what.substr(0, what.rfind('/')))];
+    });
+  });
+  bot->Enter(1);
+  EXPECT_THAT(stems,
+              testing::ElementsAre(testing::Pair("Purrloop/Audios/Phase 1", 10),
+                                   testing::Pair("Purrloop/Audios/Phase 2", Vey_GameConfig::Instance()->turnAmount)));
 }
 
 TEST_F(Play, ThePhaseListOpensTheSettingsAndCloses) {

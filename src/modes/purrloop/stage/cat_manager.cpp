@@ -48,7 +48,19 @@ bool CatManager::LoadDance(const PhaseData& phase, const std::string& instrument
 }
 
 std::vector<ClipRef> CatManager::LoadStems(const PhaseData& phase) {
-  return Resources::GetClips(GameDataFilePath::PHASE_SOUND_PATH + phase.id);
+  std::vector<ClipRef> stems;
+  for (const std::string& path : StemPaths(phase)) {
+    if (ClipRef stem = Resources::GetClip(path)) stems.push_back(std::move(stem));
+  }
+  return stems;
+}
+
+std::vector<std::string> CatManager::StemPaths(const PhaseData& phase) {
+  std::vector<std::string> paths;
+  for (const std::string& file : Resources::List(GameDataFilePath::PHASE_SOUND_PATH + phase.id + "/")) {
+    if (file.ends_with(".ogg")) paths.push_back(file.substr(0, file.size() - 4));
+  }
+  return paths;
 }
 
 ClipRef CatManager::GetClip(const std::string& instrumentName) const {

@@ -28,6 +28,8 @@ class CatManager : public Component {
 
   // Sorted by name, which is the order of the phase's instruments.
   static std::vector<ClipRef> LoadStems(const PhaseData& phase);
+  // The same, by resource path, without loading them.
+  static std::vector<std::string> StemPaths(const PhaseData& phase);
 
  protected:
   // False when the instrument has no dance template.

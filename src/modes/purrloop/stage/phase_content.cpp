@@ -15,7 +15,7 @@ void RequirePerformers(ContentCheck& check, const PhaseData& phase) {
     check.Require(figure && figure->GetRig(), instrument.name + " has no dance");
   }
   // One missing from the middle would move every later instrument onto the wrong stem.
-  check.Require(CatManager::LoadStems(phase).size() >= phase.instruments.size(),
+  check.Require(CatManager::StemPaths(phase).size() >= phase.instruments.size(),
                 "phase " + phase.id + " has too few stems");
 }
 

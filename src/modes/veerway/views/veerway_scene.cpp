@@ -2,6 +2,7 @@
 
 #include "ads/banner_auto_resize.h"
 #include "core/game_data_file_path.h"
+#include "core/game_manager.h"
 #include "engine/scene/scenes.h"
 #include "kit/controls.h"
 #include "kit/effects.h"
@@ -63,8 +64,11 @@ void BuildScene(Object& scene) {
   BuildPopUpLayer(scene);
 }
 
+// Of the rival band's stems only those drawn are needed, which is known once the scene starts.
 std::vector<std::string> SceneResources() {
-  std::vector<std::string> paths{"Veerway/", GameDataFilePath::PHASE_SOUND_PATH};
+  const Purrloop::PhaseData* played = GameManager::Instance().CurrentPhase();
+  std::vector<std::string> paths{"Veerway/"};
+  if (played) paths.push_back(GameDataFilePath::PHASE_SOUND_PATH + played->id);
   for (int phase = 1; phase <= TOTAL_PHASE; ++phase) {
     std::ranges::copy(Purrloop::StageResources(phase), std::back_inserter(paths));
   }
