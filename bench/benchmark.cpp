@@ -133,6 +133,30 @@ void MeasureLaunch(Json& figures) {
   figures["launch_1080x1920.longest_gap_ratio"] = Percentile(largeGaps, 0.5) / kRefreshMs;
 }
 
+// Reading an object of many keys takes as long as reading a list of the same text: the ratio stays near 1.
+void MeasureParsing(Json& figures) {
+  constexpr int kKeys = 60000;
+  std::string object = "{", list = "[";
+  for (int i = 0; i < kKeys; ++i) {
+    object += fmt::format("{}\"K{:06d}\":{}", i ? "," : "", i, i);
+    list += fmt::format("{}\"K{:06d}\",{}", i ? "," : "", i, i);
+  }
+  object += "}", list += "]";
+  const auto fastest = [](const std::string& text) {
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+      const double start = Now();
+      if (ParseJson(text).is_discarded()) throw std::runtime_error("the parse failed");
+      best = std::min(best, Now() - start);
+    }
+    return best;
+  };
+  const double objectSeconds = fastest(object), listSeconds = fastest(list);
+  fmt::print("{} keys, {:.1f} MB: {:.0f} ms, as a list {:.0f} ms\n", kKeys, static_cast<double>(object.size()) / 1e6,
+             objectSeconds * 1000, listSeconds * 1000);
+  figures["json_keys_ratio"] = objectSeconds / listSeconds;
+}
+
 // The frames of one stretch of the game, in ms. The main thread's own time leaves out what it waits for: the software
 // rasteriser, which stands in for the GPU, and the other programs on the machine; so it is what the frame costs the
 // main thread.
@@ -356,6 +380,7 @@ void Benchmark() {
   const double bareMiB = Run("bare_window").peakMiB;
   unsetenv("SDL_VIDEODRIVER");
   MeasureLaunch(figures);
+  MeasureParsing(figures);
 
   for (const Setup& setup : kSetups) {
     if (!setup.window) setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -123,8 +123,8 @@ class GameManager : public SingletonComponent<GameManager> {
   void OnUpdate() override { ButtonBackControl(); }
   void StartInputSettings();
   const ListSongServersConfig& CatalogueOf(GameMode mode) const;
-  // `use` gets the body of a successful answer from the first storage address.
-  void FetchGameData(const std::string& fileName, std::function<void(const std::string&)> use);
+  // `use` gets the body of a successful answer, of at most `maxBytes`, from the first storage address.
+  void FetchGameData(const std::string& fileName, std::size_t maxBytes, std::function<void(const std::string&)> use);
 
   RemoteConfigRef m_remoteConfigData;
   std::string m_urlStorage;

@@ -41,7 +41,8 @@ void HLGameConfig::SetupDebugMode() {
 
 void HLGameConfig::LoadCachedDebug() {
   if (!IsDebugMode) return;
-  const auto saved = FromJson<HLDebugDataModel>(SaveSetting().Load(DEBUG_DATA, kSaveKey).value_or(""));
+  constexpr std::size_t kMaxBytes = 64 << 10;  // four switches
+  const auto saved = FromJson<HLDebugDataModel>(SaveSetting().Load(DEBUG_DATA, kSaveKey, kMaxBytes).value_or(""));
   if (!saved) DataFolder::Remove(DEBUG_DATA);
   DebugConfig = saved.value_or(HLDebugDataModel());
   SaveDebugConfig();

@@ -32,12 +32,14 @@ TEST(RemoteConfig, FetchedValuesApplyByTypeAndAreKeptForTheNextStart) {
     TestApp app({.dataFolder = data.path});
     Fetch(app, R"({"Yumble_MoveFactor": 0.2, "RewardedAdsTimeWaitLoad": 3, "ABSegment": "b", "RewardedCanSkip": true,
                    "RateMaxCountShow": 4, "RateMinStar": "five", "BannerType": 2.5, "PopupRateUs": 0, "URLGame": 7,
-                   "MRECTime": 1e300, "FirstTimeCoin": null, "Unknown": [1]})");
+                   "MRECTime": 1e300, "FirstTimeCoin": null, "Unknown": [1], "TimeSongDisplayImpression": 3e38,
+                   "InterstitialTimeShow": 1e400, "ContinueTimeClose": -1e400, "URLPolicy": 1e400})");
     EXPECT_EQ(Remote().Yumble_MoveFactor, 0.2f);
     EXPECT_EQ(Remote().RewardedAdsTimeWaitLoad, 3);
     EXPECT_EQ(Remote().ABSegment, "b");
     EXPECT_TRUE(Remote().RewardedCanSkip);
     EXPECT_EQ(Remote().RateMaxCountShow, 4);
+    EXPECT_EQ(Remote().TimeSongDisplayImpression, 3e38f);
 
     EXPECT_EQ(Remote().RateMinStar, 3);
     EXPECT_EQ(Remote().BannerType, 1);
@@ -45,12 +47,17 @@ TEST(RemoteConfig, FetchedValuesApplyByTypeAndAreKeptForTheNextStart) {
     EXPECT_EQ(Remote().URLGame, "");
     EXPECT_EQ(Remote().MRECTime, 15);
     EXPECT_EQ(Remote().FirstTimeCoin, 100);
+    EXPECT_EQ(Remote().InterstitialTimeShow, 30);
+    EXPECT_EQ(Remote().ContinueTimeClose, 5);
+    EXPECT_EQ(Remote().URLPolicy, "");
   }
-  for (const char* file : {"", "{\"ABSegment\": \"c", "[1, 2]", "\xff\xfe\x01", "{}"}) {
+  const std::string tooLong = R"({"ABSegment": "c", "URLMoreGame": ")" + std::string(256 << 10, 'x') + R"("})";
+  const std::string files[] = {"", "{\"ABSegment\": \"c", "[1, 2]", "\xff\xfe\x01", "{}", tooLong};
+  for (const std::string& file : files) {
     TestApp app({.dataFolder = data.path});
     Fetch(app, file);
     EXPECT_TRUE(FirebaseManager::Instance().IsLoadRemoteCompleted);
-    EXPECT_EQ(Remote().ABSegment, "b") << file;
+    EXPECT_EQ(Remote().ABSegment, "b") << file.substr(0, 40);
   }
 }
 

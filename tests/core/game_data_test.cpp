@@ -101,7 +101,8 @@ TEST_F(GameData, ANewerCatalogueIsDownloadedOnceAndStartUpReturnsToTheBuiltInOne
 }
 
 TEST_F(GameData, ABadUpdateChangesNothingAndIsTriedAgain) {
-  const std::pair<const char*, const char*> updates[] = {
+  const std::string padding(2 << 20, ' ');  // past what either file may hold
+  const std::pair<std::string, std::string> updates[] = {
       {"", kCatalogue},
       {"\xff\x01<html>", kCatalogue},
       {R"({"Version": "8", "VersionSongServes": 4})", kCatalogue},
@@ -113,9 +114,11 @@ TEST_F(GameData, ABadUpdateChangesNothingAndIsTriedAgain) {
       {kVersion, R"({"Version": 4, "ListSong": [null]})"},
       {kVersion, R"({"Version": 4, "ListSong": []})"},
       {kVersion, R"({"Version": 4, "MinVersionSupport": 2, "ListSong": [{}]})"},
+      {kVersion + padding, kCatalogue},
+      {kVersion, kCatalogue + padding},
   };
   for (const auto& [version, catalogue] : updates) {
-    SCOPED_TRACE(std::string(version) + catalogue);
+    SCOPED_TRACE((version + catalogue).substr(0, 100));
     Publish(version, catalogue);
     StartOnline();
     EXPECT_EQ(FirstSong(), "Ode to Joy");

@@ -109,13 +109,48 @@ TEST_F(Profile, SaveNowWritesOffTheMainThreadAndTellsHowItWent) {
 }
 
 TEST_F(Profile, AnUnreadableFileIsSetAsideForAFreshProfile) {
-  ForEachDamage("user_data", R"({"Coin": 7})", R"({"Coin": 7, "Level": "two"})", [&] {
+  ForEachDamage("user_data", R"({"Coin": 7})", "", [&] {
     const auto damaged = DataFolder::Read("user_data");
     EXPECT_EQ(Settled().Coin(), 0);
     EXPECT_EQ(OnDisk().Level, 1);
     EXPECT_EQ(DataFolder::Read("user_data.unreadable"), damaged);
     DataFolder::Remove("user_data.unreadable");
   });
+}
+
+TEST_F(Profile, AFieldThatCannotBeReadKeepsItsDefaultAndTheFileIsSetAside) {
+  const std::string kept =
+      R"("FirstTimePlayGame": "2030-01-01 00:00:00", "LastTimePlay": "2030-06-15 11:00:00", "Name": "Tom", "Coin": 7)";
+  const std::string wrongFields[] = {
+      R"("Level": 2.7)",
+      R"("Level": "2")",
+      R"("StarCollected": 1e30)",
+      R"("DaysPlayed": -3000000000)",
+      R"("LTVCurrent": 1e400)",
+      R"("LTVCurrent": -1e400)",
+      R"("IsRated": 1)",
+      R"("ID": 12)",
+      R"("ListUnlockedInstruments": ["Harp", 5])",
+      R"("ListSongFavorited": "1, 2")",
+      R"("ListMusicData": [{"SongID": 1, "HighStar": 2.5}])",
+      R"("MusicDJResults": {"ID": 1})",
+  };
+  const std::string expected = ToJson(UserDataModel{
+      .FirstTimePlayGame = "2030-01-01 00:00:00", .LastTimePlay = "2030-06-15 11:00:00", .Name = "Tom", .Coin = 7});
+  for (const std::string& wrong : wrongFields) {
+    SCOPED_TRACE(wrong);
+    Restart();
+    Save("user_data", "{" + wrong + ", " + kept + "}");
+    const auto written = DataFolder::Read("user_data");
+    EXPECT_EQ(ToJson(Settled().UserData), expected);
+    EXPECT_EQ(ToJson(OnDisk()), expected);
+    EXPECT_EQ(DataFolder::Read("user_data.unreadable"), written);
+    DataFolder::Remove("user_data.unreadable");
+  }
+  Restart();
+  Save("user_data", "{" + kept + R"(, "Gems": 3, "Level": null})");
+  EXPECT_EQ(ToJson(Settled().UserData), expected);
+  EXPECT_FALSE(DataFolder::Exists("user_data.unreadable")) << "what the game wrote, or an earlier version of it";
 }
 
 TEST_F(Profile, AFileOfAnotherVersionKeepsWhatItKnows) {

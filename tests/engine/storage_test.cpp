@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -121,14 +122,63 @@ TEST(Prefs, SurviveAQuitAndADamagedFileIsSetAside) {
     EXPECT_EQ(Prefs::GetString("text"), "hello");
     EXPECT_EQ(Prefs::GetInt("text", 7), 7);
   }
-  ASSERT_FALSE(Files::Write(folder / "settings.json", "{\"number\": -"));
-  testing::internal::CaptureStderr();
-  const TestApp app({.dataFolder = folder.path});
-  EXPECT_EQ(Prefs::GetInt("number", 7), 7);
-  EXPECT_TRUE(Files::Exists(folder / "settings.json.unreadable"));
-  EXPECT_EQ(
-      testing::internal::GetCapturedStderr(),
-      "error: " + folder / "settings.json cannot be read, and is kept as " + folder / "settings.json.unreadable\n");
+  const std::string tooLong = R"({"number": -3, "pad": ")" + std::string(1 << 20, 'x') + R"("})";
+  for (const std::string& damaged : {std::string("{\"number\": -"), tooLong}) {
+    ASSERT_FALSE(Files::Write(folder / "settings.json", damaged));
+    testing::internal::CaptureStderr();
+    const TestApp app({.dataFolder = folder.path});
+    EXPECT_EQ(Prefs::GetInt("number", 7), 7);
+    EXPECT_EQ(Files::Read(folder / "settings.json.unreadable"), damaged);
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        "error: " + folder / "settings.json cannot be read, and is kept as " + folder / "settings.json.unreadable\n");
+    std::filesystem::remove(folder / "settings.json.unreadable");
+  }
+}
+
+TEST(Files, AFileLargerThanItsLimitIsNotRead) {
+  const TempFolder folder;
+  ASSERT_FALSE(Files::Write(folder / "file", "12345"));
+  EXPECT_EQ(Files::Read(folder / "file", 5), "12345");
+  EXPECT_FALSE(Files::Read(folder / "file", 4));
+}
+
+TEST(Json, KeepsItsKeysInTheOrderTheyCame) {
+  std::string text = "{";
+  for (int i = 0; i < 100; ++i) text += fmt::format("{}\"k{}\":{}", i ? "," : "", i * 37 % 100, i);
+  text += "}";
+  Json json = ParseJson(text);
+  EXPECT_EQ(DumpJson(json), text);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(json.at(fmt::format("k{}", i * 37 % 100)), i);
+
+  json.erase("k37");
+  json["k37"] = "last";
+  json.erase("k0");
+  EXPECT_FALSE(json.contains("k0"));
+  EXPECT_EQ(json.at("k74"), 2);
+  EXPECT_EQ(json.begin().key(), "k74");
+  EXPECT_EQ(std::prev(json.end()).value(), "last");
+  EXPECT_EQ(json.size(), 99u);
+  EXPECT_EQ(DumpJson(ParseJson(R"({"b": 1, "a": 2, "b": 3})")), R"({"b":3,"a":2})")
+      << "the last value, the first place";
+}
+
+TEST(Json, ANumberBeyondADoubleSpoilsOnlyItsOwnValue) {
+  const Json json = ParseJson(R"({"big": 1e400, "negative": -1e400, "long": 1)" + std::string(400, '0') +
+                              R"(, "tiny": 1e-400, "text": "1e400", "fine": 2})");
+  ASSERT_TRUE(json.is_object());
+  for (const char* key : {"big", "negative", "long"}) {
+    double number = 5;
+    std::string text;
+    std::vector<int> list;
+    EXPECT_FALSE(ReadValue(json[key], number) || ReadValue(json[key], text) || ReadValue(json[key], list)) << key;
+  }
+  EXPECT_EQ(json["tiny"], 0.0);
+  EXPECT_EQ(json["text"], "1e400");
+  EXPECT_EQ(json["fine"], 2);
+  for (const char* text : {R"({"a": 01e400})", R"({"a": 1e400-5})", R"({"a": 1e400)", "-1e400e"}) {
+    EXPECT_TRUE(ParseJson(text).is_discarded()) << text;
+  }
 }
 
 struct Inner {
@@ -150,6 +200,9 @@ TEST(Records, KeepTheirOrderAndDefaultsAndRefuseWrongValues) {
                                  R"({"rate": 1e39})", R"({"rate": 1e999})", R"({"list": [1]})", deep.c_str()}) {
     EXPECT_FALSE(FromJson<Sample>(text)) << text.substr(0, 40);
   }
+  Sample sample;
+  EXPECT_FALSE(ReadFields(ParseJson(R"({"zebra": 4, "rate": 1e400, "list": [{"kind": 0}, 1]})"), sample));
+  EXPECT_EQ(ToJson(sample), R"({"zebra":4,"rate":0.1,"list":[]})") << "only the wrong fields keep their values";
 }
 
 TEST(Terms, FallBackToEnglish) {

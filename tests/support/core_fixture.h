@@ -94,7 +94,8 @@ class CoreFixture : public testing::Test {
     Platform::Get().isRealTime = false;
     return waited;
   }
-  // Spoils a save file in each way in turn and runs `check` on a newly started app.
+  // Spoils a save file in each way in turn and runs `check` on a newly started app. Without `wrongTyped`, a record
+  // with a field of the wrong type is not among the damages.
   void ForEachDamage(const std::string& file, const std::string& goodText, const std::string& wrongTyped,
                      const Action& check) {
     const auto encrypted = [](const std::string& text) {
@@ -108,9 +109,11 @@ class CoreFixture : public testing::Test {
         {"another key", HLGameConfig::SaveSetting().WithValue("", "Other", goodText)},
         {"half a text", encrypted(goodText.substr(0, goodText.size() / 2))},
         {"no record", encrypted("[1]")},
+        {"past its size limit", encrypted(goodText + std::string(9 << 20, ' '))},
         {"wrong type", encrypted(wrongTyped)},
     };
     for (const auto& [name, bytes] : damages) {
+      if (name == std::string("wrong type") && wrongTyped.empty()) continue;
       SCOPED_TRACE(name);
       Restart();
       ASSERT_FALSE(DataFolder::Write(file, bytes));

@@ -23,9 +23,17 @@ using namespace GameDataFilePath;
 
 const std::string kVersionFile = std::string(GAME_CONFIG_VERSION_PATH) + GameManager::DATA_EXTENSION;
 
+// Bytes. A longer download or saved copy is taken for a broken one.
+constexpr std::size_t kMaxVersionBytes = 16 << 10;      // two numbers
+constexpr std::size_t kMaxCatalogueBytes = 2 << 20;     // some thousands of songs
+constexpr std::size_t kMaxRemoteConfigBytes = 1 << 20;  // the saved record, whose texts come from the remote values
+
+// A saved copy holds the text escaped, which at most doubles it.
+constexpr std::size_t SavedBytes(std::size_t textBytes) { return 2 * textBytes + 1024; }
+
 template <class T>
-std::optional<T> LoadSaved(const std::string& file) {
-  return FromJson<T>(HLGameConfig::SaveSetting().Load(file, kSaveKey).value_or(""));
+std::optional<T> LoadSaved(const std::string& file, std::size_t maxBytes) {
+  return FromJson<T>(HLGameConfig::SaveSetting().Load(file, kSaveKey, maxBytes).value_or(""));
 }
 
 template <class T>
@@ -48,7 +56,7 @@ const RemoteConfigRef& GameManager::SharedRemoteConfigData() {
 
 void GameManager::LoadLocalRemoteConfig() {
   if (m_remoteConfigData) return;
-  auto record = LoadSaved<RemoteConfigDataModel>(REMOTE_CONFIG_PATH);
+  auto record = LoadSaved<RemoteConfigDataModel>(REMOTE_CONFIG_PATH, kMaxRemoteConfigBytes);
   if (!record) record = LoadBuiltIn<RemoteConfigDataModel>(REMOTE_CONFIG_PATH);
   UpdateNewRemoteconfig(std::make_shared<RemoteConfigDataModel>(record.value_or(RemoteConfigDataModel())), false);
 }
@@ -79,7 +87,7 @@ void GameManager::LoadLocalizeSupport() {
 
 void GameManager::LoadGameDataVersion() {
   m_gameDataVersion = LoadBuiltIn<GameConfigVersion>(GAME_CONFIG_VERSION_PATH).value_or(GameConfigVersion());
-  const auto saved = LoadSaved<GameConfigVersion>(kVersionFile);
+  const auto saved = LoadSaved<GameConfigVersion>(kVersionFile, SavedBytes(kMaxVersionBytes));
   m_isNewerConfigInAPK = !saved || saved->Version <= m_gameDataVersion.Version;
   if (!m_isNewerConfigInAPK) m_gameDataVersion = *saved;
 }
@@ -87,7 +95,8 @@ void GameManager::LoadGameDataVersion() {
 void GameManager::LoadListSongServers() {
   const std::string name = GetFileNameSpecificLocation(LIST_SONG_SERVERS_PATH);
   std::optional<ListSongServersConfig> catalogue;
-  if (!m_isNewerConfigInAPK) catalogue = LoadSaved<ListSongServersConfig>(name + DATA_EXTENSION);
+  if (!m_isNewerConfigInAPK)
+    catalogue = LoadSaved<ListSongServersConfig>(name + DATA_EXTENSION, SavedBytes(kMaxCatalogueBytes));
   if (!HasSongs(catalogue)) catalogue = LoadBuiltIn<ListSongServersConfig>(name);
   if (!HasSongs(catalogue)) catalogue = LoadAsset<ListSongServersConfig>(LIST_SONG_SERVERS_PATH);
   ListSong = catalogue.value_or(ListSongServersConfig());
@@ -149,15 +158,18 @@ std::string GameManager::GetCountryCode() const {
 
 bool GameManager::IsConnectionOnline() const { return services::IsNetworkReachable(); }
 
-void GameManager::FetchGameData(const std::string& fileName, std::function<void(const std::string&)> use) {
+void GameManager::FetchGameData(const std::string& fileName, std::size_t maxBytes,
+                                std::function<void(const std::string&)> use) {
   if (m_urlStorage.empty() || !IsConnectionOnline() || !Files::StaysInside(fileName)) return;
-  Http::Get(*this, {m_urlStorage + "/" + EscapeUrlPath(fileName), [use = std::move(use)](const HttpResponse& answer) {
-                      if (answer.IsSuccess()) use(answer.body);
-                    }});
+  HttpRequest request{.url = m_urlStorage + "/" + EscapeUrlPath(fileName), .maxBytes = maxBytes};
+  request.done = [use = std::move(use)](const HttpResponse& answer) {
+    if (answer.IsSuccess()) use(answer.body);
+  };
+  Http::Get(*this, std::move(request));
 }
 
 void GameManager::DownloadGameDataVersion() {
-  FetchGameData(kVersionFile, [this](const std::string& text) {
+  FetchGameData(kVersionFile, kMaxVersionBytes, [this](const std::string& text) {
     const auto version = FromJson<GameConfigVersion>(text);
     if (!version || version->Version <= m_gameDataVersion.Version) return;
     // Recorded only after its catalogue, so that a download that fails is tried again at the next start.
@@ -174,7 +186,7 @@ bool GameManager::CheckVersionToDownloadFile(const GameConfigVersion& newConfigV
 
 void GameManager::DownloadSongServers(Action onStored) {
   const std::string file = GetFileNameSpecificLocation(LIST_SONG_SERVERS_PATH) + DATA_EXTENSION;
-  FetchGameData(file, [this, file, onStored = std::move(onStored)](const std::string& text) {
+  FetchGameData(file, kMaxCatalogueBytes, [this, file, onStored = std::move(onStored)](const std::string& text) {
     const auto catalogue = FromJson<ListSongServersConfig>(text);
     if (!HasSongs(catalogue) || catalogue->MinVersionSupport > HLGameConfig::Instance().APKVersionConfig) return;
     const auto adopt = [this, catalogue, onStored](bool written) {

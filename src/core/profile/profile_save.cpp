@@ -13,15 +13,18 @@ namespace Harlune {
 
 using GameDataFilePath::USER_DATA;
 
+constexpr std::size_t kMaxProfileBytes = 4 << 20;  // the results of some thousands of songs
+
+// A file that is not wholly what the game wrote is set aside. Of a record, the fields that can be read are kept.
 void ProfileManager::LoadUserData() {
   const std::scoped_lock lock(m_lockSaveData);
-  auto saved = FromJson<UserDataModel>(HLGameConfig::SaveSetting().Load(USER_DATA, kSaveKey).value_or(""));
-  m_mayWrite = saved || !DataFolder::Exists(USER_DATA) || DataFolder::SetAside(USER_DATA);
-  if (saved) {
-    UserData = std::move(*saved);
-  } else {
-    CreateNewUserData();
-  }
+  const Json saved = ParseJson(HLGameConfig::SaveSetting().Load(USER_DATA, kSaveKey, kMaxProfileBytes).value_or(""));
+  UserDataModel read;
+  const bool whole = ReadFields(saved, read);
+  m_mayWrite = whole || !DataFolder::Exists(USER_DATA) || DataFolder::SetAside(USER_DATA);
+  if (!saved.is_object()) return CreateNewUserData();
+  UserData = std::move(read);
+  if (!whole) SaveLocalUserData(true);
 }
 
 void ProfileManager::CreateNewUserData() {

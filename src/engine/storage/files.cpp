@@ -22,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kMaxFileSize = 256 << 20;
 constexpr const char* kOutside = "the path leads outside the data folder";
 
 struct Descriptor {
@@ -90,10 +89,10 @@ void WriteThere(std::string_view name, std::function<std::optional<std::string>(
 
 }  // namespace
 
-std::optional<std::string> Files::Read(const std::string& path) {
+std::optional<std::string> Files::Read(const std::string& path, std::size_t maxBytes) {
   std::error_code error;
   const std::uintmax_t size = fs::file_size(path, error);
-  if (error || size > kMaxFileSize) return std::nullopt;
+  if (error || size > std::min(maxBytes, kMaxBytes)) return std::nullopt;
   const Descriptor file(path, O_RDONLY);
   std::string bytes(size, '\0');
   if (file.number < 0 || read(file.number, bytes.data(), size) != static_cast<ssize_t>(size)) return std::nullopt;
@@ -166,11 +165,11 @@ std::optional<std::string> NameOf(std::string_view fullPath) {
   return Files::StaysInside(name) ? std::optional(name) : std::nullopt;
 }
 
-std::optional<std::string> Read(std::string_view name) {
+std::optional<std::string> Read(std::string_view name, std::size_t maxBytes) {
   FinishWrites();
   Loader::CountLoad(name);
   const auto path = PathOf(name);
-  return path ? Files::Read(*path) : std::nullopt;
+  return path ? Files::Read(*path, maxBytes) : std::nullopt;
 }
 
 std::optional<std::string> Write(std::string_view name, std::string_view bytes) {

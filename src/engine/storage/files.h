@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,7 +13,11 @@ namespace Files {
 
 enum class WriteStep { Create, Write, Sync, Rename, SyncFolder };
 
-std::optional<std::string> Read(const std::string& path);
+// The most that any file of ours may hold. A reader gives a smaller limit, fit for what its file holds.
+inline constexpr std::size_t kMaxBytes = 256 << 20;
+
+// None for a file larger than `maxBytes`.
+std::optional<std::string> Read(const std::string& path, std::size_t maxBytes = kMaxBytes);
 // Makes the folders on the way. At any instant the disk holds the old file or the whole new one. Gives the reason of
 // a failure, or none. `proceed` is asked before each step, so that tests can break one.
 [[nodiscard]] std::optional<std::string> Write(const std::string& path, std::string_view bytes,
@@ -40,7 +45,7 @@ const std::string& Path();
 std::optional<std::string> PathOf(std::string_view name);
 // The reverse of PathOf; none for a path outside the folder.
 std::optional<std::string> NameOf(std::string_view fullPath);
-std::optional<std::string> Read(std::string_view name);
+std::optional<std::string> Read(std::string_view name, std::size_t maxBytes = Files::kMaxBytes);
 [[nodiscard]] std::optional<std::string> Write(std::string_view name, std::string_view bytes);  // as Files::Write
 // Runs disk work off the main thread, in order, and before the app ends.
 void RunInBackground(std::function<void()> work);

@@ -10,9 +10,10 @@ namespace engine::Prefs {
 namespace {
 
 constexpr const char* kFile = "settings.json";
+constexpr std::size_t kMaxBytes = 1 << 20;  // a few keys per song and per event
 
 struct State {
-  State() : values(ParseJson(DataFolder::Read(kFile).value_or(""))) {
+  State() : values(ParseJson(DataFolder::Read(kFile, kMaxBytes).value_or(""))) {
     if (values.is_object()) return;
     DataFolder::SetAside(kFile);
     values = Json::object();

@@ -10,6 +10,7 @@
 #include "engine/base/app_state.h"
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
+#include "engine/storage/indexed_map.h"
 #include "engine/storage/record.h"
 #include "engine/storage/resources.h"
 
@@ -17,13 +18,16 @@ namespace engine {
 
 struct Template;
 
-using Json = nlohmann::ordered_json;
+// Objects keep their keys in the order they came.
+using Json = nlohmann::basic_json<IndexedMap>;
 
-// Never throws: a text that does not parse gives a value that is of no type.
+// Never throws: a text that does not parse gives a value that is of no type. Takes time in proportion to the text.
+// A number beyond a double reads as a value that no field takes.
 Json ParseJson(std::string_view text);
 std::string DumpJson(const Json& json);
 
-// Each gives false, and leaves the value as it was, for JSON of the wrong type or a number out of range.
+// Each gives false, and leaves the value as it was, for JSON of the wrong type or a number out of range. A float or a
+// double takes a finite number that it can hold.
 bool ReadValue(const Json& json, bool& value);
 bool ReadValue(const Json& json, int& value);
 bool ReadValue(const Json& json, std::int64_t& value);
@@ -51,7 +55,23 @@ inline constexpr bool kIsShared = false;
 template <class T>
 inline constexpr bool kIsShared<std::shared_ptr<T>> = true;
 
-// Enumerations are integers. A record keeps the fields whose keys are missing or null, and ignores unknown keys.
+template <class T>
+bool ReadValue(const Json& json, T& value);
+
+// Reads a record field by field: a field that is missing, null or of the wrong type keeps its value, and unknown keys
+// are ignored. False when the JSON is no object or a field was of the wrong type.
+template <Record T>
+bool ReadFields(const Json& json, T& record) {
+  if (!json.is_object()) return false;
+  bool whole = true;
+  record.VisitFields([&](std::string_view name, auto& field) {
+    const auto item = json.find(name);
+    if (item != json.end() && !item->is_null()) whole = ReadValue(*item, field) && whole;
+  });
+  return whole;
+}
+
+// Enumerations are integers. A record is read as by ReadFields, and only when that reads it whole.
 template <class T>
 bool ReadValue(const Json& json, T& value) {
   T read{};
@@ -71,12 +91,8 @@ bool ReadValue(const Json& json, T& value) {
     ok = ReadValue(json, *target);
     read = target;
   } else {
-    if (!json.is_object()) return false;
     read = value;
-    read.VisitFields([&](std::string_view name, auto& field) {
-      const auto item = json.find(name);
-      if (item != json.end() && !item->is_null()) ok = ok && ReadValue(*item, field);
-    });
+    ok = ReadFields(json, read);
   }
   if (ok) value = std::move(read);
   return ok;

@@ -71,8 +71,8 @@ std::string SaveStore::WithValue(std::string_view bytes, const std::string& key,
   return Encrypt(DumpJson(values));
 }
 
-std::optional<std::string> SaveStore::Load(std::string_view file, const std::string& key) const {
-  return ValueIn(DataFolder::Read(file).value_or(""), key);
+std::optional<std::string> SaveStore::Load(std::string_view file, const std::string& key, std::size_t maxBytes) const {
+  return ValueIn(DataFolder::Read(file, maxBytes).value_or(""), key);
 }
 
 std::optional<std::string> SaveStore::Save(std::string_view file, const std::string& key,

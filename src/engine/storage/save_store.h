@@ -16,8 +16,9 @@ class SaveStore {
   // Derives the key, which takes a moment: keep the store.
   explicit SaveStore(std::string_view password);
 
-  // None when the file is missing, damaged, written with another password, or lacks the key.
-  std::optional<std::string> Load(std::string_view file, const std::string& key) const;
+  // None when the file is missing, damaged, larger than `maxBytes`, written with another password, or lacks the key.
+  std::optional<std::string> Load(std::string_view file, const std::string& key,
+                                  std::size_t maxBytes = Files::kMaxBytes) const;
   // Keeps the file's other values. Gives the reason of a failure, which leaves the old file, or none.
   [[nodiscard]] std::optional<std::string> Save(std::string_view file, const std::string& key,
                                                 const std::string& value) const;

@@ -25,7 +25,7 @@ std::optional<double> LocalRemoteConfig::GetDouble(const std::string& key) const
 
 void LocalRemoteConfig::ReadFile() {
   m_values.clear();
-  const engine::Json file = engine::ParseJson(engine::DataFolder::Read(kFile).value_or(""));
+  const engine::Json file = engine::ParseJson(engine::DataFolder::Read(kFile, kMaxBytes).value_or(""));
   if (!file.is_object()) return;
   for (const auto& [key, value] : file.items()) {
     if (value.is_string()) m_values[key] = value.get<std::string>();

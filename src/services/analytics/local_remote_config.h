@@ -12,6 +12,7 @@ namespace services {
 class LocalRemoteConfig : public RemoteConfigService, public LocalService {
  public:
   static constexpr const char* kFile = "remote_config.json";
+  static constexpr std::size_t kMaxBytes = 256 << 10;  // a few dozen values; a larger file is taken for a broken one
   static LocalRemoteConfig& Get();
 
   void FetchAndActivate(std::function<void(FetchResult)> done) override;

@@ -36,7 +36,9 @@ class DJTest : public testing::Test {
     bot.emplace(*app);
   }
   void TearDown() override {
-    if (!expectsErrors) EXPECT_THAT(Log::Errors(), IsEmpty());
+    if (!expectsErrors) {
+      EXPECT_THAT(Log::Errors(), IsEmpty());
+    }
   }
 
   // Gives the first mix other groups, as JSON.

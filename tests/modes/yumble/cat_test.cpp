@@ -73,6 +73,22 @@ TEST_F(Cat, JumpsToTheFingerWhenConfiguredTo) {
   EXPECT_NEAR(X(), 3.2f, 1e-3);
 }
 
+TEST_F(Cat, AHugeMoveFactorStillKeepsTheCatOnItsTrack) {
+  Open();
+  GameManager::Instance().RemoteConfigData().Yumble_MoveFactor = 3e38f;  // the largest that a float holds is 3.4e38
+  GameManager::Instance().PlayLastSongPlayed();
+  bot->WaitForStart();
+  app->Tap("Start");
+  app->Down(0, {270, 800});
+  app->Frame();
+  for (const float units : {0.0f, 0.01f, -0.5f, 2.0f, -3.0f, 0.0f}) {
+    SCOPED_TRACE(units);
+    MoveFinger(units);
+    EXPECT_LE(std::abs(X()), 2.4f);
+  }
+  EXPECT_EQ(X(), 2.4f) << "back from the left edge";
+}
+
 TEST_F(Cat, PullsInWhatIsNearAndEatsWhatWouldPass) {
   struct Case {
     Vec2 offset;

@@ -49,7 +49,9 @@ class YumbleTest : public testing::Test {
     });
   }
   void TearDown() override {
-    if (!expectsErrors) EXPECT_EQ(Log::Errors(), std::vector<std::string>());
+    if (!expectsErrors) {
+      EXPECT_EQ(Log::Errors(), std::vector<std::string>());
+    }
   }
 
   static GameController& Game() { return YumbleBot::Game(); }
