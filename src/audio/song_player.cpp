@@ -50,6 +50,7 @@ void SoundManager::LoadSongMp3Mode(SongRef songData, ProgressAction onDownloadPr
 
 bool SoundManager::OpenAudio(const SongDataModel& song, ProgressAction onDownloadProgress, bool isLoop, Action again) {
   Initialize();
+  m_songWanted = song.ID;
   m_currentSongLoaded = -1;
   m_isLoadSongMp3Success = false;
   const std::string base = m_musicPath + "/" + song.SongNameDownload;
@@ -81,7 +82,7 @@ void SoundManager::DownloadAudio(int songID, const std::string& fileName, Progre
   const auto endWith = [this, songID](Action next) {
     return Bind(*this, [this, songID, next = std::move(next)] {
       std::erase(m_listSongDownloading, songID);
-      next();
+      if (songID == m_songWanted) next();  // a song asked for since then is not to be replaced or failed
     });
   };
   StorageManager::Instance().DownloadFile(fileName, false, endWith(std::move(again)),

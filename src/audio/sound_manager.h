@@ -124,6 +124,7 @@ class SoundManager : public SingletonComponent<SoundManager> {
   std::string m_musicPath;       // below the resources, the storage address and the data folder alike
   std::string m_musicPathLocal;  // the full path of the last of these
   int m_currentSongLoaded = -1;
+  int m_songWanted = -1;  // the last song whose audio was asked for
   bool m_isLoadSongMp3Success = false;
   bool m_isLoadSongDataSuccess = false;
   std::vector<int> m_listSongDownloading;

@@ -116,6 +116,7 @@ struct Font::State {
   std::unordered_map<char32_t, float> advances;
   std::array<Size, kSizes.size()> sizes;
   bool warmedUp = false;
+  std::vector<std::shared_ptr<Loader::Job>> warmUps;  // they draw with faces of their own
 };
 
 Font& Font::Get() { return AppState<Font>(); }
@@ -126,7 +127,8 @@ Font::Font() {
 }
 
 Font::~Font() {
-  if (m_state->warmedUp) Loader::FinishAll();  // nothing may draw with a face that is closed
+  // Nothing may draw with a face that is closed; what others left pending is theirs.
+  for (const auto& job : m_state->warmUps) Loader::Finish(*job);
   m_state.reset();
   TTF_Quit();
 }
@@ -173,7 +175,7 @@ void Font::WarmUp() {
         if (isNew) entry->second = State::Upload(drawn->at(character - ' '), pixels);
       }
     };
-    Loader::Start(draw, upload);
+    m_state->warmUps.push_back(Loader::Start(draw, upload));
   }
 }
 

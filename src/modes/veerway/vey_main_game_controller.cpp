@@ -94,9 +94,8 @@ void Vey_MainGameController::CheckContent(ContentCheck& check) {
     Purrloop::RequirePerformers(check, *opponentPhase);
   }
   const Object* stage = check.Inspect(GameDataFilePath::VEY_PREFAB_MAINGAME_PHASE + currentPhase->id);
-  if (check.Require(stage, "phase " + currentPhase->id + " has no stage")) {
-    stage->Get<Vey_PhaseController>()->RequireRoom(check, turns);
-  }
+  const auto* controller = stage ? stage->Get<Vey_PhaseController>() : nullptr;
+  if (check.Require(controller, "phase " + currentPhase->id + " has no stage")) controller->RequireRoom(check, turns);
 }
 
 std::vector<int> Vey_MainGameController::RandomListIndexTurnAds(int turnAmount, int adsAmount) {
