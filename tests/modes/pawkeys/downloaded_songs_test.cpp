@@ -1,5 +1,6 @@
 // Songs of a downloaded catalogue, whose files come from the storage server.
 
+#include "audio/sound_manager.h"
 #include "board.h"
 #include "core/hl_game_config.h"
 #include "engine/storage/files.h"
@@ -125,6 +126,34 @@ TEST_F(DownloadedSong, ItsPreviewStartsOnceItsAudioIsDownloaded) {
   EXPECT_TRUE(DataFolder::Exists("Music/far_away.ogg"));
   EXPECT_FALSE(IsAudible());
   EXPECT_EQ(RequestsFor("far_away.json"), 0);
+}
+
+TEST_F(DownloadedSong, APreviewThatArrivesAfterAnotherSongWasChosenLeavesThatSongAlone) {
+  Launch();
+  ServeSong({.body = audio, .isHeld = true}, {Chart(kChart)});
+  const std::string other = *Resources::Bytes("Music/fur_elise_clip.ogg");
+  server.Serve("/Music/far_two.ogg", {other});
+  server.Serve("/Music/far_two.json", {Chart(kChart)});
+  GameManager& game = GameManager::Instance();
+  game.ListSong.ListSong.push_back(std::make_shared<SongDataModel>(
+      SongDataModel{.ID = kRemote + 1, .Name = "Far Two", .SongNameDownload = "far_two", .IsLocal = false}));
+
+  player->Tap(*FindFarAway().GetObject().Find("Listen"));
+  player->Step(0.5);
+  player->Tap("Close");
+  game.PlaySongWithMode(game.GetSongData(kRemote + 1));
+  player->WaitForScene(SceneID::LoadingScene);
+  player->WaitForScene(SceneID::PawkeysMainGame, kPatience);
+  const int frames = Resources::GetClip("Music/fur_elise_clip")->frames;
+  ASSERT_TRUE(ClipSoundManager::Instance().SongClip());
+  EXPECT_EQ(ClipSoundManager::Instance().SongClip()->frames, frames);
+
+  server.Release();
+  ASSERT_TRUE(player->StepUntil([] { return DataFolder::Exists("Music/far_away.ogg"); }, kPatience));
+  player->Step(0.5);
+  EXPECT_EQ(SoundManager::Instance().CurrentSongLoaded(), kRemote + 1);
+  EXPECT_EQ(ClipSoundManager::Instance().SongClip()->frames, frames);
+  EXPECT_FALSE(IsAudible());
 }
 
 TEST_F(DownloadedSong, YumbleFetchesItTheSameWay) {
