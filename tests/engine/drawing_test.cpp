@@ -73,6 +73,18 @@ TEST_F(Drawing, OnlyAWholeOpaquePictureOverAllOfTheScreenSparesWhatIsBehindIt) {
   }
 }
 
+// The first frames build the driver's programs on the side; none of that may show.
+TEST_F(Drawing, TheFirstFramesLookAsTheLaterOnesDo) {
+  kit::Picture(canvas, "Ads/dance_floor");
+  kit::Picture(canvas, "UI/star", {.size = Vec2(300)});
+  Square(canvas).color.a = 0.5f;
+  kit::Label(canvas, "Purr", {.offset = {0, -300}}, kit::kHeading);
+  std::vector<Bitmap> frames;
+  for (int i = 0; i < 14; ++i) frames.push_back(app.Screenshot());
+  for (std::size_t i = 0; i + 1 < frames.size(); ++i)
+    EXPECT_TRUE(frames[i].rgba == frames.back().rgba) << "frame " << i;
+}
+
 TEST_F(Drawing, SpritesSortByOrderAndThenDepth) {
   SpriteRenderer& red = kit::WorldSprite(Scenes::Root(), "UI/circle", {0, 0, -1});
   SpriteRenderer& blue = kit::WorldSprite(Scenes::Root(), "UI/circle");

@@ -53,6 +53,7 @@ class Gpu {
   // Takes premultiplied pixels.
   TextureRegion Upload(const Bitmap& bitmap, bool intoAtlas);
 
+  // Clears the frame and draws the list into it.
   void Draw(const DrawList& list);
   void Present(bool verticalSync);
   void WaitUntilDrawn();
@@ -60,12 +61,15 @@ class Gpu {
 
  private:
   std::shared_ptr<Texture> NewTexture(Int2 size);
+  void WarmUp();
 
   std::shared_ptr<SDL_Renderer> m_renderer;
   Int2 m_frameSize;
   float m_pixelScale;
   int m_pageSize;
   bool m_verticalSync = false;
+  int m_framesDrawn = 0;
+  std::vector<std::shared_ptr<Texture>> m_warmUpTextures;  // none where the way has no texture
 
   struct Shelf {
     std::shared_ptr<Texture> page;
