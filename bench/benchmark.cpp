@@ -4,6 +4,9 @@
 // Where the machine's speed would decide a figure it is written down as a ratio or a count: a frame in play to the bare
 // window's frame on the same driver and at the same size, the main thread's longest frame at launch or between scenes
 // to the 16 ms that a frame at 60 Hz leaves it, and the frames over those 16 ms. The milliseconds are printed.
+//
+// Each child starts with an empty cache of the programs that the driver builds, as on a machine's first launch; only
+// the launches timed as every later one keep theirs.
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -83,9 +86,12 @@ struct Output {
   double peakMiB = 0;
 };
 
-// Runs one of the programs beside this one. What it writes to standard error is shown only when asked for.
-Output Run(const std::string& command, bool showErrors = false) {
+// Runs one of the programs beside this one. What it writes to standard error is shown only when asked for. The
+// driver's cache of built programs is kept in `cache`; without one it starts empty, as on the first launch.
+Output Run(const std::string& command, bool showErrors = false, const TempFolder& cache = TempFolder()) {
   Output output;
+  setenv("MESA_SHADER_CACHE_DIR", cache.path.c_str(), 1);
+  setenv("XDG_CACHE_HOME", cache.path.c_str(), 1);
   const double start = Now();
   FILE* pipe = popen(("exec " + BuildFolder() + "/bench/" + command + (showErrors ? "" : " 2>/dev/null")).c_str(), "r");
   for (char line[4096]; pipe && std::fgets(line, sizeof line, pipe);) {
@@ -99,16 +105,45 @@ Output Run(const std::string& command, bool showErrors = false) {
   return output;
 }
 
+// What timed_launch says of the frames until home: the longest time between two, and the main thread's most on one.
+std::pair<double, double> GapAndWork(const Output& game) {
+  double gap = 0, work = 0;
+  if (std::sscanf(game.lines.at(2).c_str(), "%lf %lf", &gap, &work) != 2) throw std::runtime_error("timed_launch?");
+  return {gap, work};
+}
+
+// The first launch on a machine: the driver has built none of the programs yet, for the bare window either.
+void MeasureColdLaunch(Json& figures) {
+  std::vector<double> bare, first, works;
+  for (int i = 0; i < kLaunches; ++i) {
+    const TempFolder data;
+    bare.push_back(Run("bare_window").times.at(0));
+    const Output game = Run(fmt::format("timed_launch 540x960 {} {}", data.path, ResourceFolder()));
+    first.push_back(game.times.at(0));
+    works.push_back(GapAndWork(game).second);
+  }
+  fmt::print(
+      "without the driver's cache: first frame {:.0f} ms, bare {:.0f} ms; main thread's longest frame {:.0f} ms\n",
+      Percentile(first, 0.5) * 1000, Percentile(bare, 0.5) * 1000, Percentile(works, 0.5));
+  figures["first_frame_cold_cache_ratio"] = Percentile(first, 0.5) / Percentile(bare, 0.5);
+  figures["launch_540x960.cold_cache_longest_frame_ratio"] = Percentile(works, 0.5) / kBudgetMs;
+}
+
+// With the driver's cache, as every launch after the first.
 void MeasureLaunch(Json& figures) {
+  const TempFolder cache, firstData;
+  Run("bare_window", false, cache);
+  for (const char* size : {"540x960", "1080x1920"})
+    Run(fmt::format("timed_launch {} {} {}", size, firstData.path, ResourceFolder()), false, cache);
   std::vector<double> bare, first, home, gaps, largeGaps, works, largeWorks;
   for (int i = 0; i < kLaunches + kLargeLaunches; ++i) {
     const bool isLarge = i >= kLaunches;
     const TempFolder data;
-    if (!isLarge) bare.push_back(Run("bare_window").times.at(0));
+    if (!isLarge) bare.push_back(Run("bare_window", false, cache).times.at(0));
     const Output game =
-        Run(fmt::format("timed_launch {} {} {}", isLarge ? "1080x1920" : "540x960", data.path, ResourceFolder()));
-    double gap = 0, work = 0;
-    if (std::sscanf(game.lines.at(2).c_str(), "%lf %lf", &gap, &work) != 2) throw std::runtime_error("timed_launch?");
+        Run(fmt::format("timed_launch {} {} {}", isLarge ? "1080x1920" : "540x960", data.path, ResourceFolder()), false,
+            cache);
+    const auto [gap, work] = GapAndWork(game);
     (isLarge ? largeGaps : gaps).push_back(gap);
     (isLarge ? largeWorks : works).push_back(work);
     if (isLarge) continue;
@@ -375,11 +410,13 @@ void Play(const Setup& setup, bool measuresGrowth) {
 
 void Benchmark() {
   Json figures;
-  // On the driver that the first setup uses, and before any larger child has run.
+  // On the driver of the setups that draw into memory, and each before any larger child has run.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   const double bareMiB = Run("bare_window").peakMiB;
+  const double largeBareMiB = Run("bare_window 1080x1920 0").peakMiB;
   unsetenv("SDL_VIDEODRIVER");
   MeasureLaunch(figures);
+  MeasureColdLaunch(figures);
   MeasureParsing(figures);
 
   for (const Setup& setup : kSetups) {
@@ -387,7 +424,6 @@ void Benchmark() {
     const double bareMs =
         std::stod(Run(fmt::format("bare_window {}x{} {}", setup.size.x, setup.size.y, kBareFrames)).lines.at(1));
     unsetenv("SDL_VIDEODRIVER");
-    const bool isFirst = &setup == &kSetups[0];
     fmt::print("\n{}: bare window's frame {:.2f} ms\n", setup.Name(), bareMs);
     std::fflush(stdout);
     const Json played = Json::parse(Run(fmt::format("benchmark {}x{} {} {}", setup.size.x, setup.size.y,
@@ -417,12 +453,16 @@ void Benchmark() {
     figures[key + "frame_p99_ratio"] = play["p99"].get<double>() / bareMs;
     figures[key + "main_thread_p99_ratio"] = play["work_p99"].get<double>() / bareMs;
     figures[key + "loads_in_play"] = played["loads_in_play"];
-    if (!isFirst) continue;
-    const double peakMiB = played["peak_mib"];
-    fmt::print("peak memory: {:.0f} MiB, bare {:.0f} MiB, so the game's own {:.0f} MiB\n", peakMiB, bareMiB,
-               peakMiB - bareMiB);
-    figures["memory_ratio"] = peakMiB / bareMiB;
-    figures["own_memory_mib"] = peakMiB - bareMiB;
+    if (setup.window) continue;
+    const double peakMiB = played["peak_mib"], baseMiB = setup.size == kSetups[0].size ? bareMiB : largeBareMiB;
+    fmt::print("peak memory: {:.0f} MiB, bare {:.0f} MiB, so the game's own {:.0f} MiB\n", peakMiB, baseMiB,
+               peakMiB - baseMiB);
+    if (setup.size != kSetups[0].size) {
+      figures[key + "own_memory_mib"] = peakMiB - baseMiB;
+      continue;
+    }
+    figures["memory_ratio"] = peakMiB / baseMiB;
+    figures["own_memory_mib"] = peakMiB - baseMiB;
     figures["growth_mib"] = played["growth_mib"];
   }
 
