@@ -5,6 +5,7 @@
 #include "core/profile/profile_manager.h"
 #include "engine/anim/skeleton.h"
 #include "engine/scene/object_pool.h"
+#include "engine/storage/loader.h"
 #include "engine/storage/resources.h"
 
 namespace Harlune::Velmora {
@@ -73,6 +74,26 @@ TEST(Themes, APickDressesEveryTileLiveOrPooledAndIsKept) {
     const SpriteRef& face = tile->GetObject().Find("Face")->Get<SpriteRenderer>()->sprite;
     EXPECT_THAT(face, testing::AnyOf(theme.NoteNormal, theme.NoteLong, theme.NoteStart)) << tile->GetObject().Path();
   }
+}
+
+// The others' pictures are as large as the screen, so they wait until the player may want them.
+TEST(Themes, OnlyTheArtOfTheThemeInUseIsLoadedUntilThePickerOpens) {
+  std::set<std::string, std::less<>> loaded;
+  Owner listener;
+  Board board(Chart("o"), [&] {
+    WithTheme(1)();
+    Loader::Loaded().Connect(listener, [&](std::string_view what) { loaded.emplace(what); });
+  });
+  const auto hasBackground = [&](const std::string& theme) {
+    return loaded.contains("Pawkeys/Themes/" + theme + "/background.png");
+  };
+  EXPECT_TRUE(hasBackground("meadow"));
+  EXPECT_TRUE(loaded.contains("Pawkeys/Themes/cloud.png"));  // shared by the themes
+  EXPECT_FALSE(hasBackground("sky"));
+  EXPECT_FALSE(hasBackground("space"));
+  board.Tap("Themes");
+  EXPECT_TRUE(hasBackground("sky"));
+  EXPECT_TRUE(hasBackground("space"));
 }
 
 TEST(Themes, ATappedMusicNoteFadesWhereItWasAndIsWholeOnTheNextTile) {

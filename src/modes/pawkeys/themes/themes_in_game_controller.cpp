@@ -16,6 +16,12 @@ using HLPlayerPrefsDefine::PT_CURENT_THEMES_INGAME;
 constexpr int kEffectsInAdvance = 4;
 }  // namespace
 
+int ThemesInGameController::StoredTheme() {
+  const int stored =
+      Prefs::GetInt(PT_CURENT_THEMES_INGAME, GameManager::Instance().RemoteConfigData().DefaultThemeInGame);
+  return stored >= 0 && stored < std::ssize(Pawkeys::ThemesInGameDatabase::Instance().ListThemes) ? stored : 0;
+}
+
 void ThemesInGameController::Initialize() {
   m_themesInGameDatabase = &Pawkeys::ThemesInGameDatabase::Instance();
   if (Prefs::GetInt(PT_CURENT_THEMES_INGAME, -1) == -1) {
@@ -24,8 +30,7 @@ void ThemesInGameController::Initialize() {
     m_view.objThemeUI.SetActive(false);
   }
   m_themeData.resize(m_themesInGameDatabase->ListThemes.size());
-  const int stored = Prefs::GetInt(PT_CURENT_THEMES_INGAME);
-  m_currentThemesUsing = stored >= 0 && stored < std::ssize(m_themeData) ? stored : 0;
+  m_currentThemesUsing = StoredTheme();
   ChangeThemes(m_currentThemesUsing);
 }
 
@@ -56,6 +61,7 @@ void ThemesInGameController::OnButtonEnableTheme() {
     TrackingManager::Instance().LogEvent(TrackingEventName::MAINGAME_CLICK_THEME_UI);
   }
   m_currentThemesSelected = m_currentThemesUsing;
+  if (m_allThemesArt.empty()) m_allThemesArt = Resources::Preload({Pawkeys::ThemesInGameDatabase::ART_PATH});
   SoundManager::Instance().PlayButtonSound();
   m_view.objThemeUI.SetActive(true);
   if (m_dicButtonThemes.empty()) CreateButtons();

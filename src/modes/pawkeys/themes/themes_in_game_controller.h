@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/storage/resources.h"
 #include "engine/ui/scroll_view.h"
 #include "modes/pawkeys/themes/themes_in_game_data_model.h"
 #include "modes/pawkeys/themes/themes_in_game_database.h"
@@ -21,6 +22,9 @@ class ThemesInGameController : public Component {
     Object& transBG;
   };
   explicit ThemesInGameController(View view) : m_view(std::move(view)) {}
+
+  // The theme that the board will wear, before Initialize stores the first one.
+  static int StoredTheme();
 
   void Initialize();
   void OnButtonEnableTheme();
@@ -47,6 +51,7 @@ class ThemesInGameController : public Component {
   bool m_wasTrackChangeTheme = false;
   std::map<int, Pawkeys::UIButtonThemesInGame*> m_dicButtonThemes;
   Handle<Object> m_objBGTheme;
+  Resources::Held m_allThemesArt;  // once the picker has opened
 };
 
 }  // namespace Harlune::Velmora

@@ -19,6 +19,7 @@ struct ThemesInGameConfig {
 struct ThemesInGameDatabase {
   static constexpr char PATH_DATA[] = "ThemesInGameCat/Style_Pawtune_";
   static constexpr char TEXTURE_PREVIEW_PATH[] = "Textures/ThemesIngamePreview/preview_themes_";
+  static constexpr char ART_PATH[] = "Pawkeys/Themes/";  // a folder for each theme, beside what they share
 
   // None while the asset is missing or unreadable.
   static const ThemesInGameDatabase* Find();
@@ -26,6 +27,9 @@ struct ThemesInGameDatabase {
 
   const ThemesInGameConfig& GetThemes(int id) const;
   std::string GetThemesDataPath(int id) const;
+  // For a scene's preload list: what the themes share and the art of theme `id` alone, which are far smaller than
+  // all of them.
+  std::vector<std::string> ArtOf(int id) const;
   static std::string GetThemesPreviewPath(int id) { return TEXTURE_PREVIEW_PATH + std::to_string(id); }
 
   std::vector<ThemesInGameConfig> ListThemes;  // in the picker's order

@@ -8,6 +8,7 @@
 #include "modes/pawkeys/board/speed_game_controller.h"
 #include "modes/pawkeys/board/velmora_game_play.h"
 #include "modes/pawkeys/main_game_scene_manager.h"
+#include "modes/pawkeys/themes/themes_in_game_controller.h"
 #include "modes/pawkeys/views/board_views.h"
 #include "modes/pawkeys/views/hud_views.h"
 #include "modes/pawkeys/views/pop_up_views.h"
@@ -49,9 +50,14 @@ void BuildScene(Object& root) {
   game.Connect({scene, board.AddChild("Speed").Add<SpeedGameController>(game, hud), hud, themes, loader, start});
 }
 
+// Of the themes, only the one in use: the picker loads the others when it opens.
 std::vector<std::string> Preload() {
   std::vector<std::string> paths = BandRigs();
-  paths.insert(paths.end(), {"UI/", "Rigs/cat", "Rigs/dj_cat", "Pawkeys/"});
+  paths.insert(paths.end(), {"UI/", "Rigs/cat", "Rigs/dj_cat", kSongListArt});
+  const ThemesInGameDatabase* themes = ThemesInGameDatabase::Find();
+  const std::vector<std::string> art =
+      themes ? themes->ArtOf(ThemesInGameController::StoredTheme()) : std::vector<std::string>{"Pawkeys/"};
+  paths.insert(paths.end(), art.begin(), art.end());
   return paths;
 }
 

@@ -20,7 +20,7 @@ using Velmora::VelmoraGamePlay;
 
 constexpr float kCardWidth = 290;
 
-std::string Art(const std::string& name) { return "Pawkeys/Themes/" + name; }
+std::string Art(const std::string& name) { return ThemesInGameDatabase::ART_PATH + name; }
 
 // --- Backgrounds
 
