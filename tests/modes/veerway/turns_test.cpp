@@ -2,6 +2,7 @@
 
 #include "core/game_data_file_path.h"
 #include "core/game_manager.h"
+#include "core/profile/profile_manager.h"
 #include "engine/storage/resources.h"
 #include "modes/veerway/veerway_fixture.h"
 #include "modes/veerway/vey_main_game_controller.h"
@@ -154,6 +155,18 @@ TEST_F(Turns, BrokenContentGivesAnErrorAndAWayHome) {
     EXPECT_FALSE(app->Find("Arena"));
     app->FollowBrokenContentNotice("battle");
   }
+}
+
+TEST_F(Turns, AMissingOpponentPhaseIsNamedAndTheLevelStays) {
+  expectsErrors = true;
+  Launch([] { Resources::Override("Purrloop/PhaseData/Phase 2.json", std::nullopt); });
+  app->ReachHome();
+  ProfileManager::Instance().SetLevel(2);
+  bot->OpenPhaseList();
+  app->Tap("UI_PopUp_VeyListPhase/Phase 1");
+  app->WaitFor("OK");
+  EXPECT_THAT(Log::Errors(), testing::Contains(HasSubstr("phase 2 is missing")));
+  EXPECT_EQ(ProfileManager::Instance().Level(), 2);
 }
 
 }  // namespace
