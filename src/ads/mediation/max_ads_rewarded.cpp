@@ -73,10 +73,16 @@ void MAXAdsController::OnRewardedDisplayFailed(const std::string& unitId, AdErro
 void MAXAdsController::OnRewardedClosed(const AdRecord& ad) {
   m_isCompletedCloseRewardVideo = true;
   m_isRewardedLoaded = false;
-  m_settleCheck = Spawn(*this, HandleRewardedAd());
   Events::OnAdClosed(GetAdInfo(ad));
   const auto clear = [] { HLAdsEvent::Instance().IsShowingAds = false; };
   m_clearShowingFlag = Spawn(*this, CallAfter(Seconds(kAppOpenGuard), clear));
+  if (!m_isCompletedReward) {
+    m_settleCheck = Spawn(*this, HandleRewardedAd());
+    return;
+  }
+  // The reward came first: nothing to wait for.
+  ReportOutcome(true);
+  LoadRewardedAd();
 }
 
 void MAXAdsController::OnRewardReceived(const AdRecord& ad) {
