@@ -2,6 +2,7 @@
 
 #include "ads/ads_event.h"
 #include "ads/mediation/max_ads_controller.h"
+#include "engine/host/dispatcher.h"
 
 namespace Harlune {
 namespace {
@@ -80,9 +81,9 @@ void MAXAdsController::OnRewardedClosed(const AdRecord& ad) {
     m_settleCheck = Spawn(*this, HandleRewardedAd());
     return;
   }
-  // The reward came first: nothing to wait for.
+  // The reward came first: nothing to wait for. The next load follows what the close tells.
   ReportOutcome(true);
-  LoadRewardedAd();
+  Dispatcher::Main().Post(Bind(*this, &MAXAdsController::LoadRewardedAd));
 }
 
 void MAXAdsController::OnRewardReceived(const AdRecord& ad) {
