@@ -6,6 +6,7 @@
 #include "engine/storage/resources.h"
 #include "modes/veerway/veerway_fixture.h"
 #include "modes/veerway/vey_main_game_controller.h"
+#include "services/ads/local_mediation.h"
 #include "shell/scene_id.h"
 #include "support/videos.h"
 
@@ -71,6 +72,19 @@ TEST_F(Turns, ARefusedVideoLeavesTheTurnAsItWas) {
   }
   bot->Choose(locked);
   EXPECT_TRUE(app->Find("Cats/" + options[locked == "Right"]));
+}
+
+TEST_F(Turns, ALockedSideAsksForNoSecondVideoWhileALateRewardIsOnItsWay) {
+  Enter(1, R"({"adsAmount": 4})");
+  services::LocalMediation::Get().script.rewardAfterClose = 0.05f;
+  const std::string locked = LockedSide();
+  app->Tap(locked);
+  app->WaitFor(kVideo, 6);
+  ASSERT_TRUE(app->StepUntil([] { return !TestApp::Find(kVideo); }, 6));
+  app->Tap(locked);
+  app->Step(2);
+  EXPECT_FALSE(app->Find(kVideo));
+  EXPECT_EQ(app->Get("Cats").GetAll<Purrloop::CatMusicAnimation>().size(), 1u);
 }
 
 TEST_F(Turns, NothingElseCanBeTakenWhileAnInstrumentJumpsOrATileGrows) {
