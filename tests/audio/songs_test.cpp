@@ -117,6 +117,17 @@ TEST_F(Songs, AFileThatIsNotAudioOrAChartIsRefusedForTheRun) {
     EXPECT_EQ(Sound().LastLoadFailure(), DownloadFailure::Refused);
     EXPECT_EQ(server.Requests().size(), requests);
   }
+  // A name that the disk can't hold.
+  SetUp();
+  const SongRef longName = Song(4, std::string(300, 'n'), false);
+  server.Serve("/Music/" + longName->SongNameDownload + ".ogg", {audio});
+  server.Serve("/Music/" + longName->SongNameDownload + ".json", {ChartOf(0.5f)});
+  EXPECT_THAT(Load(longName), testing::Contains(LoadSongFailed));
+  EXPECT_EQ(Sound().LastLoadFailure(), DownloadFailure::Refused);
+  const auto requests = server.Requests().size();
+  EXPECT_THAT(Load(longName), testing::Contains(LoadSongFailed));
+  EXPECT_EQ(server.Requests().size(), requests);
+
   // What the server lacks may come later.
   SetUp();
   DataFolder::Remove("Music/remote.ogg");
