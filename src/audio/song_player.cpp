@@ -84,10 +84,10 @@ void SoundManager::DownloadAudio(int songID, const std::string& fileName, Progre
     onDownloadProgress = Bind(*this, [this](float fraction) { CurrentDownloadProcess = fraction; });
   }
   const auto endWith = [this, songID](Action next) {
-    return [this, songID, next = std::move(next)] {
+    return Bind(*this, [this, songID, next = std::move(next)] {
       std::erase(m_listSongDownloading, songID);
       next();
-    };
+    });
   };
   StorageManager::Instance().DownloadFile(fileName, false, endWith(WhenWanted(songID, std::move(again))),
                                           endWith(FailWhenWanted(songID, fileName)), std::move(onDownloadProgress),
@@ -101,10 +101,10 @@ Action SoundManager::WhenWanted(int songID, Action next) {
 }
 
 Action SoundManager::FailWhenWanted(int songID, const std::string& fileName) {
-  return WhenWanted(songID, [this, fileName] {
+  return Bind(*this, [this, songID, fileName] {
     const DownloadFailure failure = StorageManager::Instance().LastFailure();
-    if (failure == DownloadFailure::Refused) Refuse(fileName);
-    ReportFailure(failure);
+    if (failure == DownloadFailure::Refused) Refuse(fileName);  // whoever asked for it
+    if (songID == m_songWanted) ReportFailure(failure);
   });
 }
 
