@@ -1,7 +1,9 @@
 // The real program, in a real window on a virtual display.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +19,7 @@ using namespace support;
 using testing::HasSubstr;
 
 std::string Program() { return BuildFolder() + "/purrloop"; }
+const std::vector<std::string> kOffscreen{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
 
 TEST(Program, TellsItsOptionsAndVersion) {
   for (const auto& [option, text] : {std::pair{"--help", "--data-dir DIR"}, {"--version", "Purrloop 1."}}) {
@@ -77,6 +80,28 @@ TEST(Program, AHangupOrAnInterruptQuitsAsTheCloseButtonDoes) {
     game.Send(signal);
     EXPECT_EQ(game.Wait(), 0) << game.Err();
     EXPECT_TRUE(Files::Exists(data + "/user_data"));
+  }
+}
+
+// A hangup comes twice when a terminal is closed.
+TEST(Program, SignalsThatComeTogetherQuitItOnceAndLoseNothing) {
+  using namespace std::chrono_literals;
+  std::vector<std::tuple<int, int, std::chrono::microseconds>> cases{{SIGHUP, SIGTERM, 500us}, {SIGINT, SIGHUP, 10ms}};
+  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+    for (const std::chrono::microseconds gap : {500us, 10'000us}) cases.emplace_back(signal, signal, gap);
+  }
+  for (const auto& [first, second, gap] : cases) {
+    SCOPED_TRACE(fmt::format("{}, {} after {} us", strsignal(first), strsignal(second), gap.count()));
+    const TempFolder folder;
+    Process game({Program(), "--size", "270x480", "--data-dir", folder.path}, kOffscreen);
+    ASSERT_TRUE(Eventually([&] { return Files::Exists(folder / "settings.json") || game.HasEnded(); })) << game.Err();
+    game.Send(first);
+    for (const auto end = std::chrono::steady_clock::now() + gap; std::chrono::steady_clock::now() < end;) {
+    }
+    game.Send(second);
+    EXPECT_EQ(game.Wait(), 0) << game.Err();
+    EXPECT_TRUE(Files::Exists(folder / "user_data"));
+    EXPECT_TRUE(Files::Exists(folder / "settings.json"));
   }
 }
 
