@@ -40,6 +40,8 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
       {{Program(), "--size"}, "--size takes"},
       {{Program(), "--size", "40x9000"}, "--size takes a width and a height from 64 to 8192 pixels"},
       {{Program(), "--data-dir"}, "--data-dir takes"},
+      {{Program(), "purrloop://open?a b"}, "LINK must be a link"},
+      {{Program(), "purrloop://" + std::string(3000, 'x')}, "of up to 2048 printable characters"},
       {{Program()}, "no home folder"},
       {{Program(), "--data-dir", folder.path}, "no display"},
       {{folder / "bin/purrloop", "--data-dir", folder.path}, "resources are missing"},
@@ -103,6 +105,50 @@ TEST(Program, SignalsThatComeTogetherQuitItOnceAndLoseNothing) {
     EXPECT_TRUE(Files::Exists(folder / "user_data"));
     EXPECT_TRUE(Files::Exists(folder / "settings.json"));
   }
+}
+
+TEST(Program, RunsOneCopyForEachDataFolderAndHandsItTheLinksOfTheNext) {
+  const TempFolder folder;
+  const std::vector<std::string> game{Program(), "--size", "270x480", "--data-dir", folder.path};
+  const auto started = [&](Process& copy) {
+    return Eventually([&] { return Files::Exists(folder / "settings.json") || copy.HasEnded(); }) && !copy.HasEnded();
+  };
+  {
+    Process killed(game, kOffscreen);
+    ASSERT_TRUE(started(killed)) << killed.Err();
+    killed.Send(SIGKILL);
+    killed.Wait();
+  }
+  std::filesystem::remove(folder / "settings.json");  // so that the next start shows
+
+  Process running(game, kOffscreen);
+  ASSERT_TRUE(started(running)) << running.Err() << "despite the lock and the socket that a killed copy left";
+  const std::string refusal = "the game is already running with the data folder " + folder.path + "\n";
+  Process second(game, kOffscreen);
+  EXPECT_EQ(second.Wait(), 1);
+  EXPECT_EQ(second.Err(), "purrloop: " + refusal);
+  Process playtest({BuildFolder() + "/playtest", "--data-dir", folder.path}, {}, "step 1\nquit\n");
+  EXPECT_EQ(playtest.Wait(), 1);
+  EXPECT_EQ(playtest.Err(), "playtest: " + refusal);
+  EXPECT_EQ(playtest.Out(), "");
+
+  std::vector<std::string> withLink = game;
+  withLink.emplace_back("purrloop://open?gift");
+  Process linked(withLink, kOffscreen);
+  EXPECT_EQ(linked.Wait(), 0) << linked.Err();
+  EXPECT_EQ(linked.Err(), "");
+  const auto logged = [&](const std::string& text) {
+    return Eventually(
+        [&] { return Files::Read(folder / "analytics.jsonl").value_or("").find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(logged(R"("deeplink_open","parameters":{"id":"gift"})"));
+  EXPECT_EQ(running.Close(), 0) << running.Err();
+  EXPECT_TRUE(Files::Exists(folder / "user_data"));
+
+  withLink.back() = "purrloop://open?again";
+  Process next(withLink, kOffscreen);
+  EXPECT_TRUE(logged(R"({"id":"again"})")) << "the lock goes with the copy that held it";
+  EXPECT_EQ(next.Close(), 0) << next.Err();
 }
 
 // A pixel of the screen file that Xvfb keeps, as 0xRRGGBB.

@@ -8,6 +8,7 @@
 
 #include "app/game.h"
 #include "engine/audio/clip.h"
+#include "engine/host/folder_lock.h"
 #include "engine/host/headless.h"
 #include "engine/host/quit_signals.h"
 #include "engine/host/time.h"
@@ -115,11 +116,14 @@ std::string Wav(const std::vector<float>& stereo) {
 }
 
 void Play(const HeadlessOptions& options, const std::string& audioFile) {
+  const FolderLock folder(options.dataFolder);
+  if (!folder.IsHeld()) folder.HandOver("");
   Headless game(options);
   game.recording = !audioFile.empty();
   Harlune::StartGame();
   // A signal also ends the wait for a line.
   for (std::string line; !Platform::Get().quitRequested && !QuitSignalled() && std::getline(std::cin, line);) {
+    for (const std::string& link : folder.TakeLinks()) Platform::Get().addressOpened(link);
     try {
       std::cout << DumpJson(Run(game, line)) << std::endl;
     } catch (const std::exception& error) {

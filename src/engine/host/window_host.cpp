@@ -13,6 +13,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/host/app.h"
 #include "engine/host/display.h"
+#include "engine/host/folder_lock.h"
 #include "engine/host/quit_signals.h"
 #include "engine/host/speaker.h"
 #include "engine/input/input.h"
@@ -170,6 +171,8 @@ class EventPump {
 
 void RunInWindow(const WindowOptions& options, const Action& start) {
   QuitOnSignals();
+  const FolderLock folder(options.dataFolder);
+  if (!folder.IsHeld()) return folder.HandOver(options.startAddress);
   // These libraries start slowly, and so does the window: let them do it side by side.
   std::future<void> warmUp = std::async(std::launch::async, [] {
     Mixer::Prepare();
@@ -202,6 +205,10 @@ void RunInWindow(const WindowOptions& options, const Action& start) {
     if (!speaker) {
       speaker.emplace();
       if (const auto icon = Bitmap::Decode(Resources::Bytes(options.icon).value_or(""))) display.SetIcon(*icon);
+    }
+    for (const std::string& link : folder.TakeLinks()) {
+      platform.addressOpened(link);
+      display.Raise();
     }
     platform.keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     const int rate = app.IsPaused() ? 20 : std::max(platform.targetFrameRate, 1);
