@@ -115,6 +115,14 @@ TEST(Playtest, QuitsAndSavesOnAHangupWhileItWaitsForALine) {
   close(commands);
 }
 
+TEST(Playtest, SavesWhenWhatReadsItsAnswersIsGone) {
+  const TempFolder folder;
+  Process program({"/bin/sh", "-c", R"("$0" --data-dir "$1" | true)", BuildFolder() + "/playtest", folder / "data"}, {},
+                  "step 2\nstep 1\n");
+  EXPECT_EQ(program.Wait(), 0);
+  EXPECT_TRUE(Files::Exists(folder / "data/user_data"));
+}
+
 TEST(Playtest, RefusesABadOption) {
   Process program({BuildFolder() + "/playtest", "--fps", "0"}, {});
   EXPECT_EQ(program.Wait(), 1);

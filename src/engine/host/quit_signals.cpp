@@ -25,6 +25,12 @@ void QuitOnSignals() {
     sigemptyset(&action.sa_mask);
     sigaction(signal, &action, nullptr);
   }
+  // A write to a pipe that nobody reads then fails instead of ending the game; unlike an ignored signal, a handler
+  // does not pass on to the programs that the game starts.
+  struct sigaction broken {};
+  broken.sa_handler = [](int) {};
+  sigemptyset(&broken.sa_mask);
+  sigaction(SIGPIPE, &broken, nullptr);
 }
 
 bool QuitSignalled() { return g_quitSignalled.load(std::memory_order_relaxed); }
