@@ -1,4 +1,5 @@
-// Part of every sanitized test program. It keeps the system libraries' own leaks out of the reports.
+// Part of every sanitized program that holds the game: the game, playtest, the tests and the benchmark. It keeps the
+// system libraries' own leaks out of the reports.
 
 // What a graphics driver's globals point to would count as leaked once it is unloaded.
 extern "C" int dlclose(void*) { return 0; }
