@@ -38,7 +38,7 @@ struct WriteFailure {
 };
 
 // The player's files, by paths relative to the data folder. A path that leads outside it names no file and cannot be
-// written. Main thread only; every operation sees the writes that came before it.
+// written. Main thread only; every operation sees the writes that came before it, and waits for those of its file only.
 namespace DataFolder {
 
 const std::string& Path();
@@ -49,6 +49,9 @@ std::optional<std::string> Read(std::string_view name, std::size_t maxBytes = Fi
 [[nodiscard]] std::optional<std::string> Write(std::string_view name, std::string_view bytes);  // as Files::Write
 // Runs disk work off the main thread, in order, and before the app ends.
 void RunInBackground(std::function<void()> work);
+// The same for work that touches no file but `name` and those named after it, such as "<name>.old": only what reads,
+// writes or removes those waits for it.
+void RunInBackground(std::string_view name, std::function<void()> work);
 void FinishWrites();
 // The reason of a failure, or none.
 using WriteDone = std::function<void(const std::optional<std::string>& error)>;
