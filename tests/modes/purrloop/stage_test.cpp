@@ -3,6 +3,7 @@
 #include "modes/purrloop/instrument_controller.h"
 #include "modes/purrloop/stage/stage_fit.h"
 #include "on_stage.h"
+#include "services/ads/local_mediation.h"
 #include "support/assets.h"
 #include "support/logged_events.h"
 #include "support/videos.h"
@@ -120,6 +121,25 @@ TEST(Tiles, AreSpentWhileOnACatAndComeBackWhenReplaced) {
   player.Drop("Drums", 2);
   EXPECT_EQ(player.Figure(1).Animation(), "dance");
   EXPECT_THAT(LoggedLines("beatbox_level_start"), testing::ElementsAre(R"(beatbox_level_start {"id":"phase_1"})"));
+}
+
+TEST(Tiles, OpenAtTheVideosCloseAndAskForNoSecondVideoWhileALateRewardIsOnItsWay) {
+  OnStage player;
+  const auto watchUntilTheClose = [&](const std::string& tile) {
+    player.Tap(player.Tile(tile));
+    player.WaitFor(kVideo, 6);
+    ASSERT_TRUE(player.StepUntil([] { return !TestApp::Find(kVideo); }, 6));
+  };
+  watchUntilTheClose("Bongos");
+  player.Frame();
+  EXPECT_FALSE(player.IsLocked("Bongos"));
+
+  services::LocalMediation::Get().script.rewardAfterClose = 0.05f;
+  watchUntilTheClose("Saxophone");
+  player.Tap(player.Tile("Saxophone"));
+  player.Step(2);
+  EXPECT_FALSE(player.Find(kVideo));
+  EXPECT_FALSE(player.IsLocked("Saxophone"));
 }
 
 TEST(Tiles, StayLockedWhenTheVideoIsRefused) {
