@@ -155,7 +155,7 @@ TEST_F(Turns, BrokenContentGivesAnErrorAndAWayHome) {
          Templates::Register("Veerway/Prefabs/MainGame/Phase 1",
                              [stage = Templates::Find("Veerway/Prefabs/MainGame/Phase 1")](Object& root) {
                                stage.build(root);
-                               root.Find("Mine")->Child(0).SetParent(root);
+                               root.Find("Mine")->Child(0).Child(0).SetParent(root);
                              });
        }},
   };
