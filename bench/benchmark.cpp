@@ -470,7 +470,7 @@ void Benchmark() {
   }
 
   fmt::print("\n");
-  for (const auto& [key, figure] : figures.items()) fmt::print("{:58} {:.3g}\n", key, figure.get<double>());
+  for (const auto& [key, figure] : figures.items()) fmt::print("{:66} {:.3g}\n", key, figure.get<double>());
   if (const auto error = Files::Write(BuildFolder() + "/bench.json", figures.dump(2) + "\n"))
     throw std::runtime_error(*error);
 }
