@@ -34,6 +34,10 @@ class AdsManager : public SingletonComponent<AdsManager> {
   void ViewRewardedVideo(const Owner& caller, Action viewAdsSuccess, Action viewAdsFailure = nullptr,
                          const std::string& placement = "", bool showAdsNotAvailable = true);
   bool HasVideoRewawrded();
+  // From a request for a video until its outcome reaches the game, which may be a tenth of a second after the close.
+  bool IsViewingRewardedVideo() const { return m_isViewingRewardedVideo; }
+  // After a failed video: whether the player closed it before its reward, where otherwise none could be shown.
+  bool WasVideoClosedEarly() const { return m_wasVideoClosed; }
   void NoAdsToShow(const Action& showAdsSuccess, const Action& showAdsFailed, bool showAdsNotAvailable);
 
   void HideBanner();
@@ -72,6 +76,8 @@ class AdsManager : public SingletonComponent<AdsManager> {
   float m_countTimeRewardedAds = 0;  // game time of the last result
   bool m_isWaitingAdsRewardedShow = false;
   bool m_isRewardedLoadFailed = false;  // since the last wait began
+  bool m_isViewingRewardedVideo = false;
+  bool m_wasVideoClosed = false;  // since the last request
 };
 
 }  // namespace Harlune

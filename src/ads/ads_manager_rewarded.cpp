@@ -41,6 +41,8 @@ bool AdsManager::HasVideoRewawrded() { return Controller().IsRewardedVideoLoaded
 void AdsManager::ViewRewardedVideo(const Owner& caller, Action viewAdsSuccess, Action viewAdsFailure,
                                    const std::string& placement, bool showAdsNotAvailable) {
   m_rewardedPlacement = placement;
+  m_isViewingRewardedVideo = true;
+  m_wasVideoClosed = false;
   const Action success = ResultAction(caller, std::move(viewAdsSuccess));
   const Action failure = ResultAction(caller, std::move(viewAdsFailure));
   if (HLGameConfig::Instance().IsSkipAds()) return success();
@@ -60,6 +62,7 @@ void AdsManager::ViewRewardedVideo(const Owner& caller, Action viewAdsSuccess, A
 Action AdsManager::ResultAction(const Owner& caller, Action action) {
   return OnMainThread(*this, [this, caller = Handle<const Owner>(caller), action = std::move(action)] {
     UILoadingScreen::Instance().OffLoadingScreen();
+    m_isViewingRewardedVideo = false;
     if (caller && action) action();
     m_countTimeRewardedAds = static_cast<float>(Time::Now());
   });

@@ -73,6 +73,7 @@ void AdsManager::TrackRewardedVideos() {
   });
   const auto closed = [this](const HLAdInfo&) {
     UILoadingScreen::Instance().OffLoadingScreen();
+    m_wasVideoClosed = true;
     Tracking().LogEvent(ADS_REWARDED_CLOSED, PLACEMENT, m_rewardedPlacement);
   };
   Ad::OnAdClosedEvent.Subscribe(*this, OnMainThread(*this, closed));

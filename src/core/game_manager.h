@@ -53,6 +53,8 @@ class GameManager : public SingletonComponent<GameManager> {
   // --- Phases and mixes. What these point to is kept until the app ends.
 
   const Purrloop::PhaseData* CurrentPhase() const { return m_currentPhase; }
+  // None for an unknown phase; the profile is left as it is.
+  const Purrloop::PhaseData* FindPhase(int phase);
   // An unknown phase sends the player back to phase 1.
   const Purrloop::PhaseData* LoadPhase(int phase);
   void LoadCurrentPhase(int phase) { m_currentPhase = LoadPhase(phase); }

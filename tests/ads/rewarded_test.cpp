@@ -44,10 +44,10 @@ TEST(RewardedVideo, EveryScriptedCaseEndsInExactlyOneOutcome) {
     double seconds;
     bool notice;
   } cases[] = {
-      {"reward, then close", {}, "{}", true, 5.1, false},
+      {"reward, then close", {}, "{}", true, 5, false},
       {"close, then reward", {.rewardAfterClose = 0.05f}, "{}", true, 5.05, false},
       {"reward too late", {.rewardAfterClose = 0.3f}, "{}", false, 5.1, false},
-      {"with revenue", {.revenue = 0.002}, "{}", true, 5.1, false},
+      {"with revenue", {.revenue = 0.002}, "{}", true, 5, false},
       {"failed display", {.failsToDisplay = true}, "{}", false, 0, false},
       {"failed start: as a failed load", {.failsToStart = true}, "{}", false, 0.2, true},
       {"failed start, waiting without limit",
@@ -57,10 +57,10 @@ TEST(RewardedVideo, EveryScriptedCaseEndsInExactlyOneOutcome) {
        0.2,
        true},
       {"no fill: the first retry ends the wait", {.noFill = true}, "{}", false, 2, true},
-      {"late load", {.loadDelay = 2.1f}, "{}", true, 7.1, false},
+      {"late load", {.loadDelay = 2.1f}, "{}", true, 7, false},
       {"load too late", {.loadDelay = 7}, "{}", false, 5.2, true},
       {"shorter wait", {.loadDelay = 7}, R"({"RewardedAdsTimeWaitLoad": 0.9})", false, 1, true},
-      {"wait without limit", {.loadDelay = 7.1f}, R"({"RewardedAdsKeepLoading": true})", true, 12.1, false},
+      {"wait without limit", {.loadDelay = 7.1f}, R"({"RewardedAdsKeepLoading": true})", true, 12, false},
       {"wait without limit, for a load that never ends",
        {.loadDelay = 1e6},
        R"({"RewardedAdsKeepLoading": true})",

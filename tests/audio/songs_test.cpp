@@ -122,6 +122,16 @@ TEST_F(Songs, ANameCannotReachOutsideTheDataFolder) {
   EXPECT_THAT(server.Requests(), IsEmpty());
 }
 
+TEST_F(Songs, ASongTheDiskCannotHoldIsNoFailureToSaveProgress) {
+  const std::string name(300, 'n');
+  server.Serve("/Music/" + name + ".ogg", {ShortAudio()});
+  server.Serve("/Music/" + name + ".json", {ChartOf(0.5f)});
+  testing::internal::CaptureStderr();
+  EXPECT_THAT(Load(Song(3, name, false)), testing::Contains(LoadSongFailed));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("File name too long"));
+  EXPECT_FALSE(DataFolder::FirstFailure());
+}
+
 TEST_F(Songs, AskingForThePlayingPreviewRestartsOrStopsIt) {
   Sound().LoadSongListening(local, nullptr, false);
   Sound().PlaySongListen();

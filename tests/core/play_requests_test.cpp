@@ -69,9 +69,11 @@ TEST_F(PlayRequests, PlaySongLeavesTheLoadingToTheLoadingScene) {
   EXPECT_EQ(Game().GetSongNextSong(), nullptr);
 }
 
-TEST_F(PlayRequests, AnUnknownPhaseLeadsBackToTheFirst) {
+TEST_F(PlayRequests, AnUnknownPhaseIsNoneToFindAndLoadingItLeadsBackToTheFirst) {
   Profile().SetLevel(2);
   EXPECT_EQ(Game().LoadPhase(2)->id, "2");
+  EXPECT_EQ(Profile().Level(), 2);
+  EXPECT_EQ(Game().FindPhase(99), nullptr);
   EXPECT_EQ(Profile().Level(), 2);
   EXPECT_EQ(Game().LoadPhase(99), Game().LoadPhase(1));
   EXPECT_EQ(Profile().Level(), 1);

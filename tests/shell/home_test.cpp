@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/hl_game_config.h"
 #include "core/profile/profile_manager.h"
+#include "core/util/strings.h"
 #include "engine/audio/sound_events.h"
 #include "engine/base/log.h"
 #include "engine/storage/loader.h"
@@ -116,6 +117,37 @@ TEST(HomeMenu, SaysOnceThatProgressCannotBeSavedAndPlaysOn) {
   player.Step(0.5);
   EXPECT_EQ(notice(), 0);
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("error: cannot save " + folder / "file"));
+}
+
+TEST(HomeMenu, ALongDataFolderIsShortenedInItsMiddleSoThatTheNoticeKeepsItsSize) {
+  const TempFolder folder;
+  std::string accents;
+  for (int i = 0; i < 2500; ++i) accents += "\u00e9";
+  for (const std::string& name : {std::string(5000, 'a') + "/purrloop", accents}) {
+    const std::string path = folder / name;
+    testing::internal::CaptureStderr();
+    const struct Uncaptured {
+      ~Uncaptured() { (void)testing::internal::GetCapturedStderr(); }
+    } uncaptured;
+    Player player({.dataFolder = path});
+    player.ReachHome();
+    player.Step(0.5);
+    const auto texts = FindAll<Text>();
+    const auto found = std::ranges::find_if(texts, [](const Text* text) { return text->text.starts_with("Progress"); });
+    ASSERT_NE(found, texts.end());
+    Text& notice = **found;
+    const std::vector<std::string> lines = Split(notice.text, '\n');
+    ASSERT_EQ(lines.size(), 5u) << notice.text;
+    EXPECT_TRUE(lines[1].ends_with("\u2026") && path.starts_with(lines[1].substr(0, lines[1].size() - 3)));
+    EXPECT_TRUE(path.ends_with(lines[2]) && (lines[2][0] & 0xC0) != 0x80) << lines[2];
+    for (const std::string& line : lines) {
+      EXPECT_LE(std::ranges::count_if(line, [](char byte) { return (byte & 0xC0) != 0x80; }), 32) << line;
+    }
+    // As tall as as many short lines: the text has not shrunk.
+    const float height = notice.LocalBounds().Size().y;
+    notice.text = "x\nx\nx\nx\nx";
+    EXPECT_NEAR(notice.LocalBounds().Size().y, height, 0.01f);
+  }
 }
 
 TEST(Settings, TakeEffectAndSurviveARestart) {

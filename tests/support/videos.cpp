@@ -1,14 +1,16 @@
 #include "support/videos.h"
 
+#include "ads/ads_manager.h"
 #include "services/ads/local_mediation.h"
 
 namespace support {
 namespace {
 
-// The outcome follows the close by a tenth of a second.
+// The outcome comes with the close, or up to a tenth of a second after it when the reward is late or missing.
 void AwaitOutcome(TestApp& app) {
   if (!app.StepUntil([] { return !TestApp::Find(kVideo); }, 6)) throw std::runtime_error("the video does not end");
-  app.Step(0.1);
+  const auto hasOutcome = [] { return !Harlune::AdsManager::Instance().IsViewingRewardedVideo(); };
+  if (!app.StepUntil(hasOutcome, 0.2)) throw std::runtime_error("the video has no outcome");
   app.Frame();
 }
 

@@ -43,6 +43,9 @@ const bool kAdded = Tour::Add("purrloop", [](Tour& tour) {
   tour.Step(2.6);
   tour.Shot("control-bar");
   tour.Tap("Mute");
+  bot.Press(3, "Solo");
+  tour.Shot("solo");
+  bot.Press(3, "Solo");
   bot.WaitForWrap();
   tour.Step(2.1);
   tour.Shot("congratulation");
@@ -57,6 +60,10 @@ const bool kAdded = Tour::Add("purrloop", [](Tour& tour) {
   tour.Shot("garden-asleep");
   for (int cat = 1; const char* name : {"Cajon", "Cello", "Piano", "Flute", "Lullaby", "Ukulele"})
     bot.Drop(name, cat++);
+  bot.Press(2, "Mute");
+  tour.Tap(PurrloopBot::Cat(1));
+  tour.Shot("waiting-for-the-wrap");
+  bot.Press(2, "Mute");
   bot.WaitForWrap();
   tour.Step(5);
   tour.Shot("garden");

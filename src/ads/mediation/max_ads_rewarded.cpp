@@ -2,6 +2,7 @@
 
 #include "ads/ads_event.h"
 #include "ads/mediation/max_ads_controller.h"
+#include "engine/host/dispatcher.h"
 
 namespace Harlune {
 namespace {
@@ -73,10 +74,16 @@ void MAXAdsController::OnRewardedDisplayFailed(const std::string& unitId, AdErro
 void MAXAdsController::OnRewardedClosed(const AdRecord& ad) {
   m_isCompletedCloseRewardVideo = true;
   m_isRewardedLoaded = false;
-  m_settleCheck = Spawn(*this, HandleRewardedAd());
   Events::OnAdClosed(GetAdInfo(ad));
   const auto clear = [] { HLAdsEvent::Instance().IsShowingAds = false; };
   m_clearShowingFlag = Spawn(*this, CallAfter(Seconds(kAppOpenGuard), clear));
+  if (!m_isCompletedReward) {
+    m_settleCheck = Spawn(*this, HandleRewardedAd());
+    return;
+  }
+  // The reward came first: nothing to wait for. The next load follows what the close tells.
+  ReportOutcome(true);
+  Dispatcher::Main().Post(Bind(*this, &MAXAdsController::LoadRewardedAd));
 }
 
 void MAXAdsController::OnRewardReceived(const AdRecord& ad) {

@@ -69,10 +69,14 @@ std::vector<Item> NextToPlay(const std::vector<Item>& all, const Item& current, 
 
 // --- Phases and mixes
 
+const Purrloop::PhaseData* GameManager::FindPhase(int phase) {
+  return LoadOnce(m_phases, PHASE_PATH + std::to_string(phase));
+}
+
 const Purrloop::PhaseData* GameManager::LoadPhase(int phase) {
-  if (const auto* data = LoadOnce(m_phases, PHASE_PATH + std::to_string(phase))) return data;
+  if (const auto* data = FindPhase(phase)) return data;
   ProfileManager::Instance().SetLevel(Purrloop::PL_Constant::DEFAULT_PHASE);
-  return LoadOnce(m_phases, PHASE_PATH + std::to_string(Purrloop::PL_Constant::DEFAULT_PHASE));
+  return FindPhase(Purrloop::PL_Constant::DEFAULT_PHASE);
 }
 
 void GameManager::PlayPhase(int phase) {

@@ -79,8 +79,10 @@ void AmazonStorageController::SaveFile(const std::string& filePath, std::string 
   });
   const auto name = DataFolder::NameOf(filePath);
   if (!name) return report("the path leads outside the data folder");
-  if (!isEncryption) return DataFolder::WriteInBackground(*name, std::move(bytes), report);
-  DataFolder::ChangeInBackground(*name, HLGameConfig::SaveSetting().Change(kSaveKey, std::move(bytes)), report);
+  using enum DataFolder::Keeps;
+  if (!isEncryption) return DataFolder::WriteInBackground(*name, std::move(bytes), report, Download);
+  DataFolder::ChangeInBackground(*name, HLGameConfig::SaveSetting().Change(kSaveKey, std::move(bytes)), report,
+                                 Download);
 }
 
 }  // namespace Harlune

@@ -73,14 +73,14 @@ struct Writer {
 
 // Writes what `make` gives for the full path; none fails.
 void WriteThere(std::string_view name, std::function<std::optional<std::string>(const std::string&)> make,
-                DataFolder::WriteDone done) {
-  DataFolder::RunInBackground([path = DataFolder::PathOf(name), make = std::move(make), done = std::move(done),
+                DataFolder::WriteDone done, DataFolder::Keeps keeps) {
+  DataFolder::RunInBackground([path = DataFolder::PathOf(name), make = std::move(make), done = std::move(done), keeps,
                                main = Dispatcher::Main()] {
     std::optional<std::string> error = kOutside;
     if (path) {
       const auto bytes = make(*path);
       error = bytes ? Files::Write(*path, *bytes) : std::optional<std::string>("its new contents could not be made");
-      if (error) DataFolder::ReportFailure(*path, *error);
+      if (error) DataFolder::ReportFailure(*path, *error, keeps);
     }
     if (done) main.Post([done, error] { done(error); });
   });
@@ -190,22 +190,22 @@ void FinishWrites() {
   if (const auto& last = AppState<Writer>().last; last.valid()) last.wait();
 }
 
-void WriteInBackground(std::string_view name, std::string bytes, WriteDone done) {
+void WriteInBackground(std::string_view name, std::string bytes, WriteDone done, Keeps keeps) {
   WriteThere(
-      name, [bytes = std::move(bytes)](const std::string&) { return bytes; }, std::move(done));
+      name, [bytes = std::move(bytes)](const std::string&) { return bytes; }, std::move(done), keeps);
 }
 
 void ChangeInBackground(std::string_view name, std::function<std::optional<std::string>(std::string_view)> change,
-                        WriteDone done) {
+                        WriteDone done, Keeps keeps) {
   WriteThere(
       name, [change = std::move(change)](const std::string& path) { return change(Files::Read(path).value_or("")); },
-      std::move(done));
+      std::move(done), keeps);
 }
 
-void ReportFailure(const std::string& path, const std::string& reason) {
+void ReportFailure(const std::string& path, const std::string& reason, Keeps keeps) {
   Failures& failures = SharedFailures();
   const std::scoped_lock lock(failures.mutex);
-  if (!failures.first) failures.first = {path, reason};
+  if (!failures.first && keeps == Keeps::Progress) failures.first = {path, reason};
   if (failures.told.insert(path).second) Log::Critical(fmt::format("cannot save {}: {}", path, reason));
 }
 

@@ -54,14 +54,18 @@ void RunInBackground(std::function<void()> work);
 void FinishWrites();
 // The reason of a failure, or none.
 using WriteDone = std::function<void(const std::optional<std::string>& error)>;
+// What a file holds: the player's progress and settings, or a copy of something downloaded, which can be fetched again.
+enum class Keeps { Progress, Download };
 // As Write, in the background. A failure is reported, and `done` learns on the main thread how it went.
-void WriteInBackground(std::string_view name, std::string bytes, WriteDone done = nullptr);
+void WriteInBackground(std::string_view name, std::string bytes, WriteDone done = nullptr,
+                       Keeps keeps = Keeps::Progress);
 // The same with bytes that `change` makes there from the file's, empty when it has none. It gives none to fail.
 void ChangeInBackground(std::string_view name, std::function<std::optional<std::string>(std::string_view)> change,
-                        WriteDone done = nullptr);
-// Tells of a player's file that could not be written: on standard error, once a file, and in FirstFailure. Any thread.
-void ReportFailure(const std::string& path, const std::string& reason);
-// The first failure reported since the app started.
+                        WriteDone done = nullptr, Keeps keeps = Keeps::Progress);
+// Tells of a file that could not be written on standard error, once a file, and of the player's progress in
+// FirstFailure. Any thread.
+void ReportFailure(const std::string& path, const std::string& reason, Keeps keeps = Keeps::Progress);
+// The first failure of the player's progress reported since the app started.
 std::optional<WriteFailure> FirstFailure();
 bool Exists(std::string_view name);
 void Remove(std::string_view name);

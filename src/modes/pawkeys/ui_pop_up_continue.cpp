@@ -54,8 +54,11 @@ void UIPopUpContinue::OnViewAdSuccess() {
 }
 
 void UIPopUpContinue::OnViewAdFailed() {
-  m_notice.Stop();
-  m_notice = StartRoutine(ShowNoVideoNotice());
+  // A video the player closed was there to be watched; only a missing one is told.
+  if (!AdsManager::Instance().WasVideoClosedEarly()) {
+    m_notice.Stop();
+    m_notice = StartRoutine(ShowNoVideoNotice());
+  }
   m_isViewingAds = false;
   UILoadingScreen::Instance().OffLoadingScreen();
 }

@@ -36,6 +36,8 @@ class Vey_BattleController : public Component {
   void OnPlayerTap();
 
   float Fill() const { return m_mineBar.fillAmount; }
+  // The share of the screen's width that the player's background covers, from the left.
+  float BackgroundFill() const { return m_mineBG.fillAmount; }
   bool IsBattling() const { return m_isBattling; }
   bool IsPlayerPushing() const { return m_battleBarDir > 0; }
 

@@ -84,8 +84,8 @@ void Vey_MainGameController::CheckContent(ContentCheck& check) {
   check.Require(std::ssize(currentPhase->instruments) / 2 >= turns, "too few instruments for the turns");
   Purrloop::RequirePerformers(check, *currentPhase);
   for (const int number : OpponentPhaseNumbers()) {
-    const Purrloop::PhaseData* opponentPhase = GameManager::Instance().LoadPhase(number);
-    if (!check.Require(opponentPhase, "a phase is missing")) continue;
+    const Purrloop::PhaseData* opponentPhase = GameManager::Instance().FindPhase(number);
+    if (!check.Require(opponentPhase, "phase " + std::to_string(number) + " is missing")) continue;
     // Dances and stems are kept by name, so the opponents play only what the player's phase lacks.
     const auto theirs = std::ranges::count_if(opponentPhase->instruments, [&](const Purrloop::InstrumentData& one) {
       return !currentPhase->FindInstrumentByName(one.name);

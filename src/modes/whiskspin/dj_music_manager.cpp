@@ -65,7 +65,7 @@ void DJMusicManager::CheckContent(ContentCheck& check) {
   if (!check.Require(mix && data, "the mix or its timeline is missing")) return;
   check.Require(static_cast<bool>(game.LoadMusicDJClip(*mix)), mix->MusicName + " has no music");
   check.Require(!data->timelines.empty(), mix->MusicName + " has no timeline");
-  const Purrloop::PhaseData* phase = game.LoadPhase(mix->Phase);
+  const Purrloop::PhaseData* phase = game.FindPhase(mix->Phase);
   if (!check.Require(phase, "phase " + std::to_string(mix->Phase) + " is missing")) return;
   bool hasInstruments = false;
   for (const TimelineInfo& group : data->timelines) {

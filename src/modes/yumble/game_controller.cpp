@@ -23,9 +23,9 @@
 namespace Harlune::Yumble {
 namespace {
 
-constexpr float kChainStep = 0.66f;  // of a DurationNote: a note gets a tile for each of these after its first
-constexpr float kResumeHeight = 5;   // where the next tile waits after a stop
-constexpr int kLongestChain = 400;   // tiles; the pool holds a board full of these
+constexpr float kChainStep = 0.66f;    // of a DurationNote: a note gets a tile for each of these after its first
+constexpr float kResumeHeight = 4.5f;  // where the next tile waits after a stop, clear of the star bar
+constexpr int kLongestChain = 400;     // tiles; the pool holds a board full of these
 constexpr float kRewindSeconds = 0.3f;
 constexpr float kEndingPause = 1.5f;  // seconds
 

@@ -142,16 +142,20 @@ TEST(Revive, TheOfferRunsOutAndEachTapBesideItTakesASecondOff) {
   }
 }
 
-TEST(Revive, AVideoThatIsClosedEarlyShowsTheNoticeAndTheCountdownGoesOn) {
-  Board board(Chart("ooo"));
-  board.bot.Start();
-  board.WaitFor(PawkeysBot::kRevive);
-  board.Step(1);
-  board.Tap("Continue");
-  board.Step(1);
-  support::RefuseVideo(board);
-  EXPECT_TRUE(Board::Find("No video"));
-  EXPECT_NEAR(TimeToResult(board), 2.8, 0.2);
+TEST(Revive, AVideoThatFailsLetsTheCountdownGoOnAndOnlyAMissingOneIsTold) {
+  for (const bool isShown : {true, false}) {
+    SCOPED_TRACE(isShown ? "closed early" : "not shown");
+    Board board(Chart("ooo"));
+    board.bot.Start();
+    board.WaitFor(PawkeysBot::kRevive);
+    board.Step(1);
+    services::LocalMediation::Get().script.failsToDisplay = !isShown;
+    board.Tap("Continue");
+    board.Step(1);
+    if (isShown) support::RefuseVideo(board);
+    EXPECT_EQ(Board::Find("No video") != nullptr, !isShown);
+    EXPECT_NEAR(TimeToResult(board), isShown ? 2.8 : 1.8, 0.2);
+  }
 }
 
 TEST(Revive, DecliningReportsHowFarTheRunGotAndStoresItsStars) {

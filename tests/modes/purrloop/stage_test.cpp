@@ -1,8 +1,10 @@
 #include "engine/storage/resources.h"
 #include "engine/ui/image.h"
+#include "kit/style.h"
 #include "modes/purrloop/instrument_controller.h"
 #include "modes/purrloop/stage/stage_fit.h"
 #include "on_stage.h"
+#include "services/ads/local_mediation.h"
 #include "support/assets.h"
 #include "support/logged_events.h"
 #include "support/videos.h"
@@ -122,6 +124,25 @@ TEST(Tiles, AreSpentWhileOnACatAndComeBackWhenReplaced) {
   EXPECT_THAT(LoggedLines("beatbox_level_start"), testing::ElementsAre(R"(beatbox_level_start {"id":"phase_1"})"));
 }
 
+TEST(Tiles, OpenAtTheVideosCloseAndAskForNoSecondVideoWhileALateRewardIsOnItsWay) {
+  OnStage player;
+  const auto watchUntilTheClose = [&](const std::string& tile) {
+    player.Tap(player.Tile(tile));
+    player.WaitFor(kVideo, 6);
+    ASSERT_TRUE(player.StepUntil([] { return !TestApp::Find(kVideo); }, 6));
+  };
+  watchUntilTheClose("Bongos");
+  player.Frame();
+  EXPECT_FALSE(player.IsLocked("Bongos"));
+
+  services::LocalMediation::Get().script.rewardAfterClose = 0.05f;
+  watchUntilTheClose("Saxophone");
+  player.Tap(player.Tile("Saxophone"));
+  player.Step(2);
+  EXPECT_FALSE(player.Find(kVideo));
+  EXPECT_FALSE(player.IsLocked("Saxophone"));
+}
+
 TEST(Tiles, StayLockedWhenTheVideoIsRefused) {
   OnStage player;
   player.Tap(player.Tile("Bongos"));
@@ -155,6 +176,41 @@ TEST(Cats, ShowOneControlBarAtATimeAndGiveTheirInstrumentBackAtTheSecondTap) {
   EXPECT_EQ(player.InstrumentOf(4), "");
   EXPECT_FALSE(player.Cat(4).Get<CatController>()->IsMuted());
   EXPECT_EQ(player.Figure(4).Animation(), "2_idle");
+}
+
+TEST(Cats, MuteButtonsShowWhetherTheCatIsToBeHeardAndSoloLightsWhileItPlaysAlone) {
+  OnStage player;
+  const auto muteIcon = [](int cat) {
+    return TestApp::Get("Cat " + std::to_string(cat) + "/Mute/Icon").Get<Image>()->sprite->name;
+  };
+  const auto isSoloLit = [](int cat) {
+    return TestApp::Get("Cat " + std::to_string(cat) + "/Solo/Face/Fill").Get<Image>()->color == Harlune::kit::kSun;
+  };
+  player.Drop("Drums", 1);
+  player.Drop("Bass", 2);
+  player.Tap(player.Cat(2));
+  // Grey while waiting for the wrap, and yet to be heard.
+  EXPECT_TRUE(player.IsGrey(2));
+  EXPECT_THAT(muteIcon(2), testing::EndsWith("audible"));
+  player.Press(2, "Mute");
+  EXPECT_TRUE(player.IsGrey(2));
+  EXPECT_THAT(muteIcon(2), testing::EndsWith("mute"));
+  player.Press(2, "Mute");
+  EXPECT_THAT(muteIcon(2), testing::EndsWith("audible"));
+  EXPECT_FALSE(isSoloLit(2));
+
+  player.WaitForWrap();
+  player.Press(1, "Solo");
+  EXPECT_TRUE(isSoloLit(1));
+  player.Tap(player.Cat(2));
+  EXPECT_THAT(muteIcon(2), testing::EndsWith("mute"));
+  player.Press(1, "Solo");  // every other cat is muted, so all are unmuted
+  EXPECT_FALSE(isSoloLit(1));
+  player.Press(1, "Mute");
+  EXPECT_THAT(muteIcon(1), testing::EndsWith("mute"));
+  player.Tap(player.Cat(2));
+  EXPECT_THAT(muteIcon(2), testing::EndsWith("audible"));
+  EXPECT_TRUE(isSoloLit(2));  // heard alone, though not by its own solo
 }
 
 TEST(ComboPreview, FadesAllButTheCombosCatsAndTilesAndLeavesNothingFaded) {

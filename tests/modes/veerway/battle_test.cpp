@@ -119,6 +119,38 @@ TEST_F(Battle, BothBandsFightInColourFacingEachOtherAndAtTheirOwnTempo) {
   }
 }
 
+TEST_F(Battle, EachBandKeepsToItsSideAndBothNamesStayClearOfTheBurstWhereverTheBarStands) {
+  for (const double taps : {0.0, 10.0}) {
+    SCOPED_TRACE(taps);
+    EnterBattle();
+    float mineOver = -1, rivalsOver = -1, namesCovered = 0;
+    const auto look = [&] {
+      const Object& background = app->Get("My background");
+      const float seam = background.WorldRect().At(Vec2(background.Get<Image>()->fillAmount)).x;
+      for (const Skeleton* cat : app->Get("Arena/Mine").GetAll<Skeleton>()) {
+        mineOver = std::max(mineOver, cat->GetObject().ToWorld()(cat->LocalBounds()).max.x - seam);
+      }
+      for (const Skeleton* cat : app->Get("Arena/Opponents").GetAll<Skeleton>()) {
+        rivalsOver = std::max(rivalsOver, seam - cat->GetObject().ToWorld()(cat->LocalBounds()).min.x);
+      }
+      const Rect versus = app->Get("burst/Label").WorldRect();
+      for (const char* name : {"You tag", "Rivals tag"}) {
+        const Rect tag = app->Get(name).WorldRect();
+        if (tag.Overlaps(versus)) namesCovered = std::max(namesCovered, tag.Intersection(versus).Size().x);
+      }
+      return false;
+    };
+    const bool won = bot->Fight({.perSecond = taps, .unevenness = 0, .reaction = 0}, 60, look).won;
+    EXPECT_EQ(won, taps > 0);
+    // Through the closing fill too, which pushes the beaten band off the screen.
+    app->StepUntil([&] { return look() || app->Find(won ? "UI_PopUp_VeyWin" : "UI_PopUp_VeyLose"); }, 3);
+    EXPECT_LT(mineOver, 0);
+    EXPECT_LT(rivalsOver, 0);
+    EXPECT_EQ(namesCovered, 0);
+    EXPECT_TRUE(app->ShowsText("You") && app->ShowsText("Rivals"));
+  }
+}
+
 TEST_F(Battle, OnceLostNoTapTurnsIt) {
   EnterBattle();
   bot->Fight({.perSecond = 0});

@@ -2,9 +2,11 @@
 
 #include "core/game_data_file_path.h"
 #include "core/game_manager.h"
+#include "core/profile/profile_manager.h"
 #include "engine/storage/resources.h"
 #include "modes/veerway/veerway_fixture.h"
 #include "modes/veerway/vey_main_game_controller.h"
+#include "services/ads/local_mediation.h"
 #include "shell/scene_id.h"
 #include "support/videos.h"
 
@@ -70,6 +72,19 @@ TEST_F(Turns, ARefusedVideoLeavesTheTurnAsItWas) {
   }
   bot->Choose(locked);
   EXPECT_TRUE(app->Find("Cats/" + options[locked == "Right"]));
+}
+
+TEST_F(Turns, ALockedSideAsksForNoSecondVideoWhileALateRewardIsOnItsWay) {
+  Enter(1, R"({"adsAmount": 4})");
+  services::LocalMediation::Get().script.rewardAfterClose = 0.05f;
+  const std::string locked = LockedSide();
+  app->Tap(locked);
+  app->WaitFor(kVideo, 6);
+  ASSERT_TRUE(app->StepUntil([] { return !TestApp::Find(kVideo); }, 6));
+  app->Tap(locked);
+  app->Step(2);
+  EXPECT_FALSE(app->Find(kVideo));
+  EXPECT_EQ(app->Get("Cats").GetAll<Purrloop::CatMusicAnimation>().size(), 1u);
 }
 
 TEST_F(Turns, NothingElseCanBeTakenWhileAnInstrumentJumpsOrATileGrows) {
@@ -140,7 +155,7 @@ TEST_F(Turns, BrokenContentGivesAnErrorAndAWayHome) {
          Templates::Register("Veerway/Prefabs/MainGame/Phase 1",
                              [stage = Templates::Find("Veerway/Prefabs/MainGame/Phase 1")](Object& root) {
                                stage.build(root);
-                               root.Find("Mine")->Child(0).SetParent(root);
+                               root.Find("Mine")->Child(0).Child(0).SetParent(root);
                              });
        }},
   };
@@ -154,6 +169,18 @@ TEST_F(Turns, BrokenContentGivesAnErrorAndAWayHome) {
     EXPECT_FALSE(app->Find("Arena"));
     app->FollowBrokenContentNotice("battle");
   }
+}
+
+TEST_F(Turns, AMissingOpponentPhaseIsNamedAndTheLevelStays) {
+  expectsErrors = true;
+  Launch([] { Resources::Override("Purrloop/PhaseData/Phase 2.json", std::nullopt); });
+  app->ReachHome();
+  ProfileManager::Instance().SetLevel(2);
+  bot->OpenPhaseList();
+  app->Tap("UI_PopUp_VeyListPhase/Phase 1");
+  app->WaitFor("OK");
+  EXPECT_THAT(Log::Errors(), testing::Contains(HasSubstr("phase 2 is missing")));
+  EXPECT_EQ(ProfileManager::Instance().Level(), 2);
 }
 
 }  // namespace

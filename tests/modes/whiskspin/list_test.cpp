@@ -1,5 +1,6 @@
 #include "core/profile/profile_manager.h"
 #include "dj_fixture.h"
+#include "services/ads/local_mediation.h"
 #include "shell/scene_id.h"
 #include "support/videos.h"
 
@@ -115,6 +116,20 @@ TEST_F(DJList, AfterALossALockedNextMixCostsAVideo) {
   bot->WaitForStartScreen();
   EXPECT_EQ(CurrentMix(), "Neon Alley");
   EXPECT_TRUE(ProfileManager::Instance().IsOwnedMusicDJ(*GameManager::Instance().CurrentMusicDJ()));
+}
+
+TEST_F(DJList, ALockedMixAsksForNoSecondVideoWhileALateRewardIsOnItsWay) {
+  Launch();
+  services::LocalMediation::Get().script.rewardAfterClose = 0.05f;
+  OpenList();
+  app->Tap(kList + "Neon Alley/Unlock");
+  app->WaitFor(kVideo, 6);
+  ASSERT_TRUE(app->StepUntil([] { return !TestApp::Find(kVideo); }, 6));
+  app->Tap(kList + "Neon Alley/Unlock");
+  app->Step(1);
+  EXPECT_FALSE(app->Find(kVideo));
+  app->WaitFor("Start screen");
+  EXPECT_EQ(CurrentMix(), "Neon Alley");
 }
 
 TEST_F(DJList, TheOnlyMixOffersNoNextOne) {

@@ -2,6 +2,7 @@
 #include "dj_fixture.h"
 #include "engine/anim/particles.h"
 #include "engine/storage/loader.h"
+#include "engine/storage/prefs.h"
 #include "modes/whiskspin/dj_game_config.h"
 #include "shell/scene_id.h"
 #include "support/assets.h"
@@ -255,6 +256,18 @@ TEST_F(DJRun, AMixThatCannotBePlayedLeadsHome) {
     EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr(problem)));
     app->FollowBrokenContentNotice("mix");
   }
+}
+
+TEST_F(DJRun, AMixWhosePhaseIsMissingSaysWhichAndLeavesTheLevel) {
+  expectsErrors = true;
+  Open([] { Resources::Override("Purrloop/PhaseData/Phase 2.json", std::nullopt); });
+  app->WaitForScene(SceneID::MenuHome);
+  ProfileManager::Instance().SetLevel(2);
+  Prefs::SetInt("dj_last_music_played", 4);  // a mix of phase 2
+  app->Tap("Whiskspin");
+  app->WaitForScene(SceneID::WhiskspinScene);
+  EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("phase 2 is missing")));
+  EXPECT_EQ(ProfileManager::Instance().Level(), 2);
 }
 
 }  // namespace

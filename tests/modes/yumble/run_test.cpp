@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/profile/profile_manager.h"
+#include "engine/render/camera.h"
 #include "engine/storage/loader.h"
 #include "modes/yumble/yb_ui_song_list_item.h"
 #include "modes/yumble/yumble_fixture.h"
@@ -32,7 +33,7 @@ class Runs : public YumbleTest {
   void ExpectToResume() {
     EXPECT_EQ(Game().CurrentState(), Continue);
     app->Step(0.4);
-    EXPECT_NEAR(FirstTileHeight(), 5, 1e-3);
+    EXPECT_NEAR(FirstTileHeight(), 4.5f, 1e-3);
     const float catX = Mouth().x;
     bot->Start();
     EXPECT_NEAR(Mouth().x, catX, 1e-4);
@@ -143,6 +144,39 @@ TEST_F(Runs, AMissDropsTheFoodAndAVideoGoesOn) {
     ExpectToResume();
   }
   EXPECT_EQ(support::CountLogged("yumble_level_start"), 1);
+}
+
+// Before the start, in play and while a run waits to go on.
+TEST_F(Runs, NoFoodShowsUnderTheStarBarOnAnyScreen) {
+  for (const Int2 size : {Int2{540, 960}, Int2{540, 1200}, Int2{720, 960}}) {
+    SCOPED_TRACE(size.y);
+    Open({.size = size});
+    const Object& board = *Game().FirstTile()->Parent()->Parent();
+    float covered = 0;
+    const auto shown = [&] {
+      const Object& bar = app->Get("HUD/Bar");
+      float line = bar.WorldRect().min.y;
+      for (const Image* part : bar.GetAll<Image>()) line = std::min(line, part->GetObject().WorldRect().min.y);
+      int count = 0;
+      for (const SpriteRenderer* food : board.GetAll<SpriteRenderer>()) {
+        const Rect bounds = food->GetObject().ToWorld()(food->LocalBounds());
+        const float top = bounds.max.y;
+        const bool isOnScreen = bounds.min.y < Camera::Main().View().max.y;
+        if (top > line && isOnScreen && food->color.a > 0) covered = std::max(covered, top - line);
+        count += top < line && food->color.a == 1;
+      }
+      return count;
+    };
+    EXPECT_GT(shown(), 0);
+    bot->Start();
+    bot->PlayUntil([&] { return shown() < 0; }, 3);
+    bot->Miss();
+    TakeTheContinue();
+    app->Step(0.4);
+    EXPECT_EQ(Game().FirstTile()->GetAll<SpriteRenderer>().at(0)->color.a, 1);
+    EXPECT_GT(shown(), 0);
+    EXPECT_EQ(covered, 0);
+  }
 }
 
 TEST_F(Runs, AnAppPauseInAShippedSongResumesInTime) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/anim/animator.h"
+#include "engine/storage/resources.h"
 #include "kit/controls.h"
 #include "kit/effects.h"
 #include "modes/purrloop/phase_controller.h"
@@ -48,6 +49,45 @@ class PlayingNotes : public Component {
   const CatAudioSource& m_audio;
   Particles& m_notes;
   bool m_wasHeard = false;
+};
+
+// The mute button shows whether the cat is to be heard, also while its stem waits for the wrap; the solo button lights
+// up while the cat plays alone.
+class ControlStates : public Component {
+ public:
+  ControlStates(const CatController& cat, Image& muteIcon, Image& soloFace)
+      : m_cat(cat),
+        m_muteIcon(muteIcon),
+        m_soloFace(soloFace),
+        m_audible(Resources::GetSprite(HudArt("audible"))),
+        m_muted(Resources::GetSprite(HudArt("mute"))) {}
+
+ private:
+  void OnEnable() override { Show(); }
+  void OnUpdate() override { Show(); }
+
+  void Show() {
+    m_muteIcon.sprite = m_cat.IsMuted() ? m_muted : m_audible;
+    m_soloFace.color = IsAlone() ? kit::kSun : kit::kMint;
+  }
+
+  // Heard while every other cat with an instrument is muted.
+  bool IsAlone() const {
+    if (m_cat.IsMuted()) return false;
+    bool hasOthers = false;
+    for (const Object* sibling : m_cat.GetObject().Parent()->Children()) {
+      const auto* other = sibling->Get<CatController>();
+      if (!other || other == &m_cat || !other->Instrument()) continue;
+      if (!other->IsMuted()) return false;
+      hasOthers = true;
+    }
+    return hasOthers;
+  }
+
+  const CatController& m_cat;
+  Image& m_muteIcon;
+  Image& m_soloFace;
+  SpriteRef m_audible, m_muted;
 };
 
 Particles& AddEffect(Object& cat, std::string name, float height, ParticleStyle style) {
@@ -96,8 +136,10 @@ void BuildCat(Object& cat, const Slot& slot) {
   const auto button = [&](std::string name, const std::string& icon, float x, Color color) -> Button& {
     return kit::IconButton(view.controlBar, std::move(name), icon, {.offset = {x, 0}, .size = Vec2(108)}, color);
   };
-  button("Mute", HudArt("mute"), -120, kit::kSky).OnClick(controller, &CatController::OnButtonMute);
-  button("Solo", "UI/listen", 0, kit::kMint).OnClick(controller, &CatController::OnButtonPreview);
+  Button& mute = button("Mute", HudArt("audible"), -120, kit::kSky).OnClick(controller, &CatController::OnButtonMute);
+  Button& solo = button("Solo", "UI/listen", 0, kit::kMint).OnClick(controller, &CatController::OnButtonPreview);
+  view.controlBar.Add<ControlStates>(controller, *kit::Face(mute).Find("Icon")->Get<Image>(),
+                                     *kit::Face(solo).Find("Fill")->Get<Image>());
   button("Remove", "UI/close", 120, kit::kCoral).OnClick(controller, &CatController::OnButtonClose);
   AddCatEffects(controller, view.restAnim, view.audio);
 }

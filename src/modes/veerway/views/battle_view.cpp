@@ -29,6 +29,13 @@ Image& BuildBackground(Object& canvas, std::string name) {
   return kit::Group(canvas, std::move(name), {.size = kBackgroundSize}).Add<Image>();
 }
 
+void AddSideTag(Object& bar, const std::string& name, Anchor end, Color color) {
+  const float inwards = end == Anchor::BottomLeft ? 1 : -1;
+  Object& tag =
+      kit::Box(bar, name + " tag", {.anchor = end, .offset = {inwards * 110, -44}, .size = {196, 64}}, color, 32);
+  kit::Label(tag, name, {}, kit::kSmall);
+}
+
 Image& BuildBar(Object& parent) {
   Object& bar =
       kit::Group(parent, "Battle bar", {.anchor = Anchor::TopBand, .offset = {0, -270}, .size = {0, kBarHeight}});
@@ -39,13 +46,15 @@ Image& BuildBar(Object& parent) {
   Image& mine = kit::Round(bar, "Mine", kit::kFill, kit::kSun, kBarHeight);
   kit::Round(mine.GetObject(), "Gloss", {.anchor = Anchor::TopBand, .offset = {0, -20}, .size = {-80, 12}},
              kWhite.WithAlpha(0.4f), 6);
-  kit::Label(mine.GetObject(), "You", {.anchor = Anchor::Left, .offset = {76, 0}}, kit::kSmall);
-  kit::Label(mine.GetObject(), "Rivals", {.anchor = Anchor::Right, .offset = {-100, 0}}, kit::kSmall);
   Object& knob = kit::Picture(mine.GetObject(), Art("burst")).GetObject();
   kit::Label(knob, "VS", {}, kit::Sized(kit::kTitle, 76));
   knob.rotation = 6;
   knob.Add<FillEdge>();
   kit::Pulse(knob, 1.08f, 0.25f);
+  // Under the ends and in front of the burst, which reaches both ends: so each name can be read wherever the bar
+  // stands.
+  AddSideTag(bar, "You", Anchor::BottomLeft, kit::kSun);
+  AddSideTag(bar, "Rivals", Anchor::BottomRight, kit::kGrape);
   return mine;
 }
 

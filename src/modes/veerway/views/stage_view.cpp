@@ -1,14 +1,19 @@
 #include "modes/veerway/views/stage_view.h"
 
 #include <array>
+#include <optional>
+#include <unordered_map>
 
+#include "engine/render/camera.h"
 #include "engine/scene/collider.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/storage/resources.h"
 #include "kit/effects.h"
 #include "kit/layout.h"
 #include "modes/purrloop/views/cat_view.h"
 #include "modes/purrloop/views/scenery.h"
 #include "modes/veerway/stage/vey_phase_controller.h"
+#include "modes/veerway/vey_battle_controller.h"
 #include "modes/veerway/views/art.h"
 
 namespace Harlune::Veerway {
@@ -21,6 +26,53 @@ constexpr float kPresenterY = -0.85f;  // its feet, from the board's centre
 constexpr float kPresenterRise = 6.8f;
 constexpr float kTileInset = 1.9f;  // from the slot at the screen's edge
 constexpr int kTileOrder = 2;
+
+// Keeps a band on its own side of the seam between the backgrounds: the band that is pushed back slides off the screen
+// rather than over onto the other's side.
+class KeepToSide : public Component {
+ public:
+  // `side` is -1 for the band on the left of the seam, 1 for the one on its right.
+  KeepToSide(const Object& band, float side) : m_band(band), m_side(side) {}
+
+ private:
+  static constexpr float kGap = 0.15f;  // world units between the band and the seam
+
+  void OnStart() override { m_battle = FindFirst<Vey_BattleController>(true); }
+
+  void OnUpdate() override {
+    Object& holder = GetObject();
+    const std::optional<float> edge = InnerEdge();
+    if (!m_battle || !m_battle->IsActive() || !edge) {
+      holder.position.x = 0;
+      return;
+    }
+    const Rect view = Camera::Main().View();
+    const float seam = view.min.x + m_battle->BackgroundFill() * view.Size().x;
+    const float overlap = (seam - (*edge - holder.position.x)) * m_side + kGap;
+    holder.position.x = std::max(0.0f, overlap) * m_side;
+  }
+
+  // The world x of the band's side that faces the seam. Each cat counts with the widest pose it has shown, so that
+  // the band does not shake to its dance.
+  std::optional<float> InnerEdge() {
+    std::optional<float> edge;
+    for (const Skeleton* cat : m_band.GetAll<Skeleton>()) {
+      const Rect pose = cat->LocalBounds();
+      const auto [seen, isNew] = m_widest.try_emplace(cat, pose);
+      Rect& widest = seen->second;
+      if (!isNew) widest = widest.Including(pose.min).Including(pose.max);
+      const Rect world = cat->GetObject().ToWorld()(widest);
+      const float x = m_side < 0 ? world.max.x : world.min.x;
+      edge = edge ? (m_side < 0 ? std::max(*edge, x) : std::min(*edge, x)) : x;
+    }
+    return edge;
+  }
+
+  const Object& m_band;
+  const float m_side;
+  Handle<Vey_BattleController> m_battle;
+  std::unordered_map<const Skeleton*, Rect> m_widest;
+};
 
 Vey_CatController& BuildCat(Object& parent, std::string name, Vec2 place, const std::string& rig = "Rigs/cat") {
   Object& cat = parent.AddChild(std::move(name), Vec3(place, 0));
@@ -67,8 +119,10 @@ void BuildStage(Object& root, int phase) {
   Object& presenterAnchor = options.AddChild("Presenter anchor", {0, kPresenterY - kPresenterRise, -0.1f});
 
   Object& arena = root.AddChild("Arena", {0, -0.3f, 0});
-  Object& mine = arena.AddChild("Mine");
-  Object& opponents = arena.AddChild("Opponents");
+  Object& mine = arena.AddChild("Mine").AddChild("Slots");
+  Object& opponents = arena.AddChild("Opponents").AddChild("Slots");
+  mine.Parent()->Add<KeepToSide>(mine, -1);
+  opponents.Parent()->Add<KeepToSide>(opponents, 1);
   for (const Vec2 place : kCatPlaces) {
     BuildCat(cats, "Cat", place);
     mine.AddChild("Slot");

@@ -1,5 +1,6 @@
 #include "modes/yumble/views/hud_view.h"
 
+#include "engine/host/time.h"
 #include "kit/controls.h"
 #include "kit/effects.h"
 #include "modes/yumble/yb_main_game_ui.h"
@@ -25,13 +26,34 @@ class TouchHint : public Component {
   Object& m_hint;
 };
 
+// Food shows only once it is wholly below the star bar, and fades in as it comes out from under it.
+class BelowStarBar : public Component {
+ public:
+  explicit BelowStarBar(const Object& bar) : m_bar(bar) {}
+
+ private:
+  static constexpr float kFadeSeconds = 0.15f;
+
+  void OnUpdate() override {
+    float line = m_bar.WorldRect().min.y;
+    for (const Image* part : m_bar.GetAll<Image>()) line = std::min(line, part->GetObject().WorldRect().min.y);
+    for (SpriteRenderer* food : GetObject().GetAll<SpriteRenderer>()) {
+      const bool isClear = food->GetObject().ToWorld()(food->LocalBounds()).max.y <= line;
+      food->color.a = isClear ? std::min(1.0f, food->color.a + Time::Delta() / kFadeSeconds) : 0;
+    }
+  }
+
+  const Object& m_bar;
+};
+
 }  // namespace
 
-YB_MainGameUI& BuildHud(Object& root, Object& tutorial) {
+YB_MainGameUI& BuildHud(Object& root, Object& tutorial, Object& board) {
   Object& canvas = kit::ScreenCanvas(root, "HUD");
   Image& bar =
       kit::ProgressBar(SafeAreaPanel(canvas), {.anchor = Anchor::Top, .offset = {-14, -92}, .size = {800, 46}});
   const kit::Stars stars = kit::StarsAlong(bar, {0.33f, 0.67f, 1});
+  board.Add<BelowStarBar>(*stars.row);
 
   Object& title = kit::Box(canvas, "Song", {.offset = {0, 290}, .size = {860, 150}}, kit::kCream, 75);
   kit::Picture(title, "UI/notes", {.anchor = Anchor::Left, .offset = {92, 2}, .size = Vec2(92)}, kit::kPink);

@@ -130,7 +130,8 @@ void BuildScene(Object& root) {
   Object& eatEffect = AddArt(root, "Eat effect");
   PlayerController& player = BuildPlayer(root, eatEffect, spread);
   Object& tutorial = BuildTutorial(root);
-  YB_MainGameUI& hud = BuildHud(root, tutorial);
+  Object& board = root.AddChild("Board");
+  YB_MainGameUI& hud = BuildHud(root, tutorial, board);
 
   // After the player, so that the food is tested against where the finger is in this frame.
   Object& rules = root.AddChild("Game");
@@ -142,7 +143,7 @@ void BuildScene(Object& root) {
           rules.Add<ThemeManager>(LoadAsset<YB_ThemeData>(YB_ThemeData::PATH).value(), eatEffect, background),
       .noteManager = rules.Add<NoteManager>(tile, group),
       .playerController = player,
-      .poolParent = root.AddChild("Board"),
+      .poolParent = board,
       .posDie = root.AddChild("Die line", {0, kDieY, 0}),
       .tutTrans = tutorial,
       .foodDropPref = drop,
