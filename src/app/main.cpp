@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/game.h"
+#include "engine/host/platform.h"
 #include "engine/host/window_host.h"
 #include "engine/storage/files.h"
 
@@ -16,7 +17,8 @@ constexpr const char* kUsage = R"(usage: purrloop [OPTION]... [LINK]
   --help          show this text
   --version       show the version
 
-LINK is a link to open the game with, such as purrloop://open?gift.
+LINK is a link to open the game with, such as purrloop://open?gift. While a copy of the game runs with
+the same data folder, the link goes to that copy; without a link a second copy does not start.
 )";
 
 std::string DefaultDataFolder() {
@@ -56,6 +58,9 @@ int main(int argc, char** argv) try {
       options.dataFolder = std::filesystem::absolute(argv[i]);
     } else if (argument.starts_with('-') || !options.startAddress.empty()) {
       throw std::runtime_error("unknown option " + argument + "; see --help");
+    } else if (!engine::IsAppLink(argument)) {
+      throw std::runtime_error(fmt::format(
+          "LINK must be a link such as purrloop://open?gift, of up to {} printable characters", engine::kMaxLinkBytes));
     } else {
       options.startAddress = argument;
     }

@@ -47,7 +47,10 @@ void ClipSoundManager::LoadSongDataMode(const SongDataModel& songData, GameMode 
 }
 
 void ClipSoundManager::DownloadSong(SongRef songData) {
-  Await(songData, HLEventID::LoadSongSuccess, [this] { m_songDataString = SoundManager::Instance().SongDataString; });
+  Await(songData, HLEventID::LoadSongSuccess, [this, id = songData->ID] {
+    const SoundManager& sound = SoundManager::Instance();
+    m_songDataString = sound.SongDataSongID == id ? sound.SongDataString : "";
+  });
   SoundManager& sound = SoundManager::Instance();
   sound.CurrentDownloadProcess = 0;  // not what is left of an earlier download
   sound.LoadSongMode(std::move(songData));

@@ -60,13 +60,17 @@ bool SoundManager::OpenAudio(const SongDataModel& song, ProgressAction onDownloa
     const auto bytes = Resources::Bytes(Resources::Has(fileName) ? fileName : base + "_clip" + SONG_EXTENSION);
     if (bytes && m_fmodHelper.LoadSound(std::span(*bytes), true, isLoop)) return true;
   }
+  if (m_refusedFiles.contains(fileName)) {
+    ReportFailure(DownloadFailure::Refused);
+    return false;
+  }
   if (!DataFolder::Exists(fileName)) {
     DownloadAudio(song.ID, fileName, std::move(onDownloadProgress), std::move(again));
     return false;
   }
   if (m_fmodHelper.LoadSound(*DataFolder::PathOf(fileName), true, isLoop)) return true;
-  DataFolder::Remove(fileName);  // so that the next try fetches it again
-  ReportFailure();
+  Refuse(fileName);
+  ReportFailure(DownloadFailure::Refused);
   return false;
 }
 
@@ -82,11 +86,26 @@ void SoundManager::DownloadAudio(int songID, const std::string& fileName, Progre
   const auto endWith = [this, songID](Action next) {
     return Bind(*this, [this, songID, next = std::move(next)] {
       std::erase(m_listSongDownloading, songID);
-      if (songID == m_songWanted) next();  // a song asked for since then is not to be replaced or failed
+      next();
     });
   };
-  StorageManager::Instance().DownloadFile(fileName, false, endWith(std::move(again)),
-                                          endWith([this] { ReportFailure(); }), std::move(onDownloadProgress), true);
+  StorageManager::Instance().DownloadFile(fileName, false, endWith(WhenWanted(songID, std::move(again))),
+                                          endWith(FailWhenWanted(songID, fileName)), std::move(onDownloadProgress),
+                                          true);
+}
+
+Action SoundManager::WhenWanted(int songID, Action next) {
+  return Bind(*this, [this, songID, next = std::move(next)] {
+    if (songID == m_songWanted) next();  // a song asked for since then is not to be replaced or failed
+  });
+}
+
+Action SoundManager::FailWhenWanted(int songID, const std::string& fileName) {
+  return Bind(*this, [this, songID, fileName] {
+    const DownloadFailure failure = StorageManager::Instance().LastFailure();
+    if (failure == DownloadFailure::Refused) Refuse(fileName);  // whoever asked for it
+    if (songID == m_songWanted) ReportFailure(failure);
+  });
 }
 
 bool SoundManager::IsDownloadSong(int songID) const { return Contains(m_listSongDownloading, songID); }
@@ -107,19 +126,24 @@ void SoundManager::LoadSongDataMode(SongRef songData) {
 
 void SoundManager::OpenChart(const SongDataModel& song, std::optional<std::string> builtIn, Action again) {
   const std::string fileName = m_musicPath + "/" + song.SongNameDownload + SONG_DATA_EXTENSION;
+  m_songWanted = song.ID;
   SongDataString.clear();
+  SongDataSongID = -1;
   if (builtIn) {
     SongDataString = std::move(*builtIn);
+  } else if (m_refusedFiles.contains(fileName)) {
+    return ReportFailure(DownloadFailure::Refused);
   } else if (auto stored = ReadDownloadedChart(fileName)) {
     if (!IsChartRecord(*stored)) {
-      DataFolder::Remove(fileName);  // so that the next try fetches it again
-      return ReportFailure();
+      Refuse(fileName);
+      return ReportFailure(DownloadFailure::Refused);
     }
     SongDataString = std::move(*stored);
   } else {
-    return StorageManager::Instance().DownloadFile(fileName, false, Bind(*this, std::move(again)),
-                                                   Bind(*this, &SoundManager::ReportFailure));
+    return StorageManager::Instance().DownloadFile(fileName, false, WhenWanted(song.ID, std::move(again)),
+                                                   FailWhenWanted(song.ID, fileName));
   }
+  SongDataSongID = song.ID;
   m_isLoadSongDataSuccess = true;
   CheckLoadSong();
 }
@@ -134,10 +158,18 @@ void SoundManager::ReportAudioReady() {
   CheckLoadSong();
 }
 
-void SoundManager::ReportFailure() { PostEvent(*this, HLEventID::LoadSongFailed); }
+void SoundManager::Refuse(const std::string& fileName) {
+  DataFolder::Remove(fileName);  // a later run fetches it again
+  m_refusedFiles.insert(fileName);
+}
+
+void SoundManager::ReportFailure(DownloadFailure failure) {
+  m_lastLoadFailure = failure;
+  PostEvent(*this, HLEventID::LoadSongFailed);
+}
 
 void SoundManager::CheckLoadSong() {
-  if (!m_isLoadSongMp3Success || !m_isLoadSongDataSuccess) return;
+  if (!m_isLoadSongMp3Success || !m_isLoadSongDataSuccess || SongDataSongID != m_currentSongLoaded) return;
   m_isLoadSongMp3Success = m_isLoadSongDataSuccess = false;
   SoundLength = static_cast<float>(m_fmodHelper.SoundLength) / 1000;
   PostEvent(*this, HLEventID::LoadSongSuccess);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "audio/fmod_helper.h"
 #include "core/records/song_data_model.h"
@@ -73,6 +74,8 @@ class SoundManager : public SingletonComponent<SoundManager> {
   void SetupPath();
   bool IsDownloadSong(int songID) const;
   int CurrentSongLoaded() const { return m_currentSongLoaded; }
+  // Why the latest LoadSongFailed was posted.
+  DownloadFailure LastLoadFailure() const { return m_lastLoadFailure; }
   const ClipRef& SongClip() const { return m_fmodHelper.Sound(); }
 
   // --- Playing songs. Times are seconds.
@@ -99,6 +102,7 @@ class SoundManager : public SingletonComponent<SoundManager> {
 
   static inline AppValue<std::string> SONG_MP3_PATH;  // the folder of downloaded songs
   std::string SongDataString;                         // the chart
+  int SongDataSongID = -1;                            // whose chart that is
   float SoundLength = 0;                              // seconds
   float CurrentDownloadProcess = 0;                   // 0 to 1, for a download without a progress action
 
@@ -111,9 +115,14 @@ class SoundManager : public SingletonComponent<SoundManager> {
   bool OpenAudio(const SongDataModel& song, ProgressAction onDownloadProgress, bool isLoop, Action again);
   void DownloadAudio(int songID, const std::string& fileName, ProgressAction onDownloadProgress, Action again);
   void OpenChart(const SongDataModel& song, std::optional<std::string> builtIn, Action again);
+  // The download's outcome, for the song last asked for only.
+  Action WhenWanted(int songID, Action next);
+  Action FailWhenWanted(int songID, const std::string& fileName);
   void MarkAudioReady(int songID);
   void ReportAudioReady();
-  void ReportFailure();
+  // A file that was refused is not downloaded again while the game runs.
+  void Refuse(const std::string& fileName);
+  void ReportFailure(DownloadFailure failure);
 
   bool m_isInit = false;
   bool m_isMusicOn = true;
@@ -124,7 +133,9 @@ class SoundManager : public SingletonComponent<SoundManager> {
   std::string m_musicPath;       // below the resources, the storage address and the data folder alike
   std::string m_musicPathLocal;  // the full path of the last of these
   int m_currentSongLoaded = -1;
-  int m_songWanted = -1;  // the last song whose audio was asked for
+  int m_songWanted = -1;  // the last song whose audio or chart was asked for
+  DownloadFailure m_lastLoadFailure = DownloadFailure::Connection;
+  std::set<std::string> m_refusedFiles;
   bool m_isLoadSongMp3Success = false;
   bool m_isLoadSongDataSuccess = false;
   std::vector<int> m_listSongDownloading;

@@ -13,6 +13,23 @@ namespace {
 
 constexpr float kFirstVisitSeconds = 2;
 
+struct FailureWords {
+  const char* title;
+  const char* reason;
+};
+
+FailureWords WordsFor(DownloadFailure failure) {
+  switch (failure) {
+    case DownloadFailure::Cancelled:
+      return {"Download stopped", "You stopped the download.\nReload to try again."};
+    case DownloadFailure::Refused:
+      return {"Song can't be played", "This song can't be played.\nPlease choose another song."};
+    case DownloadFailure::Connection:
+      break;
+  }
+  return {"Download failed", "The song could not be loaded.\nPlease check your connection."};
+}
+
 }  // namespace
 
 LoadingSceneController::LoadingSceneController(const View& view)
@@ -20,7 +37,9 @@ LoadingSceneController::LoadingSceneController(const View& view)
       m_imgLoadingPercent(view.bar.fill),
       m_txtLoadingPercent(view.bar.label),
       m_objCancel(view.cancel),
-      m_objLoadingFailed(view.failed) {}
+      m_objLoadingFailed(view.failed),
+      m_txtFailedTitle(view.failedTitle),
+      m_txtFailedReason(view.failedReason) {}
 
 void LoadingSceneController::OnStart() {
   m_timeLoading = std::exchange(*m_isFirstTimeLoading, true) ? 0 : -kFirstVisitSeconds;
@@ -64,9 +83,18 @@ void LoadingSceneController::SetupPercent(float percent) {
   m_txtLoadingPercent.text = LoadingText(percent);
 }
 
-void LoadingSceneController::LoadingSuccess(const EventParam&) { m_isLoadingDone = true; }
+void LoadingSceneController::LoadingSuccess(const EventParam&) {
+  if (!m_isCancelled) m_isLoadingDone = true;
+}
 
 void LoadingSceneController::LoadingFailed(const EventParam&) {
+  ShowFailure(m_isCancelled ? DownloadFailure::Cancelled : SoundManager::Instance().LastLoadFailure());
+}
+
+void LoadingSceneController::ShowFailure(DownloadFailure failure) {
+  const auto [title, reason] = WordsFor(failure);
+  m_txtFailedTitle.text = title;
+  m_txtFailedReason.text = reason;
   m_isLoadingDone = false;
   m_objLoading.SetActive(false);
   m_objLoadingFailed.SetActive(true);
@@ -74,6 +102,11 @@ void LoadingSceneController::LoadingFailed(const EventParam&) {
 
 void LoadingSceneController::OnButtonReload() { Scenes::Load(SceneID::LoadingScene); }
 void LoadingSceneController::OnButtonBack() { HLSceneManager::Instance().LoadScene(SceneID::MenuHome); }
-void LoadingSceneController::OnButtonCancelDownload() { StorageManager::Instance().CancelDownloadFile(); }
+// The panel comes at once: a chart's download, which reports no progress, cannot be cancelled, and runs on unheeded.
+void LoadingSceneController::OnButtonCancelDownload() {
+  StorageManager::Instance().CancelDownloadFile();
+  m_isCancelled = true;
+  ShowFailure(DownloadFailure::Cancelled);
+}
 
 }  // namespace Harlune

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/event_handler.h"
+#include "core/storage/storage_controller.h"
 #include "shell/loading_bar.h"
 
 namespace Harlune {
@@ -15,6 +16,8 @@ class LoadingSceneController : public Component {
     LoadingBar bar;
     Object& cancel;  // shown only while there is a song to wait for
     Object& failed;
+    Text& failedTitle;
+    Text& failedReason;
   };
 
   explicit LoadingSceneController(const View& view);
@@ -32,6 +35,7 @@ class LoadingSceneController : public Component {
   void OnDisable() override;
   Routine LoadTarget();
   bool IsWaitingForAction() const { return m_isWaitLoadingAction && !m_isLoadingDone; }
+  void ShowFailure(DownloadFailure failure);
 
   static inline AppValue<bool> m_isFirstTimeLoading;  // the scene has been visited
   Object& m_objLoading;
@@ -39,10 +43,13 @@ class LoadingSceneController : public Component {
   Text& m_txtLoadingPercent;
   Object& m_objCancel;
   Object& m_objLoadingFailed;
+  Text& m_txtFailedTitle;
+  Text& m_txtFailedReason;
   float m_timeLoading = 0;
   bool m_isWaitLoadingAction = false;
   bool m_isLoadingDone = false;
   bool m_isShowDownloadPercent = false;
+  bool m_isCancelled = false;  // by the player, who is not taken on to the game after that
   float m_loadingScenePercent = 0;
 };
 

@@ -88,22 +88,82 @@ TEST_F(Songs, AMissingSongIsDownloadedOnceAndKept) {
   EXPECT_THAT(server.Requests(), testing::UnorderedElementsAre("/Music/remote.ogg", "/Music/remote.json"));
 }
 
-TEST_F(Songs, AFileThatIsNotAudioOrAChartFailsAndIsFetchedAgain) {
-  for (const Reply& reply : {Reply{""}, {"<html>"}, {ShortAudio().substr(0, 100)}, {.status = 404}}) {
-    server.Serve("/Music/remote.ogg", reply);
-    EXPECT_THAT(Load(remote), ElementsAre(LoadSongDownloadStart, LoadSongFailed));
-    EXPECT_FALSE(DataFolder::Exists("Music/remote.ogg"));
-  }
-  server.Serve("/Music/remote.ogg", {ShortAudio()});
+// A file that came but can't be used is not fetched again while the game runs: each case starts a new run.
+TEST_F(Songs, AFileThatIsNotAudioOrAChartIsRefusedForTheRun) {
   const std::string tooLarge = ChartOf(0.5f).insert(1, std::string(5 << 20, ' '));
-  for (const std::string& chart : {std::string("<html>"), std::string(R"({"error": "no such file"})"), tooLarge}) {
-    DataFolder::Remove("Music/remote.json");
-    server.Serve("/Music/remote.json", {chart});
+  const std::string audio = ShortAudio();
+  const std::tuple<const char*, Reply, Reply> cases[] = {
+      {"empty audio", {""}, {ChartOf(0.5f)}},
+      {"not audio", {"<html>"}, {ChartOf(0.5f)}},
+      {"audio cut", {audio.substr(0, 100)}, {ChartOf(0.5f)}},
+      {"not a chart", {audio}, {"<html>"}},
+      {"an error's record", {audio}, {R"({"error": "no such file"})"}},
+      {"a chart cut", {audio}, {ChartOf(0.5f).substr(0, 30)}},
+      {"too large a chart", {audio}, {tooLarge}},
+  };
+  for (const auto& [name, audioReply, chartReply] : cases) {
+    SCOPED_TRACE(name);
+    SetUp();
+    for (const char* file : {"Music/remote.ogg", "Music/remote.json"}) DataFolder::Remove(file);
+    server.Serve("/Music/remote.ogg", audioReply);
+    server.Serve("/Music/remote.json", chartReply);
     EXPECT_THAT(Load(remote), testing::Contains(LoadSongFailed));
-    EXPECT_FALSE(DataFolder::Exists("Music/remote.json"));
+    EXPECT_EQ(Sound().LastLoadFailure(), DownloadFailure::Refused);
+    EXPECT_FALSE(DataFolder::Exists("Music/remote.ogg") && DataFolder::Exists("Music/remote.json"));
+    const auto requests = server.Requests().size();
+    server.Serve("/Music/remote.ogg", {audio});
+    server.Serve("/Music/remote.json", {ChartOf(0.5f)});
+    EXPECT_THAT(Load(remote), testing::Contains(LoadSongFailed));
+    EXPECT_EQ(Sound().LastLoadFailure(), DownloadFailure::Refused);
+    EXPECT_EQ(server.Requests().size(), requests);
   }
-  server.Serve("/Music/remote.json", {ChartOf(0.5f)});
+  // A name that the disk can't hold.
+  SetUp();
+  const SongRef longName = Song(4, std::string(300, 'n'), false);
+  server.Serve("/Music/" + longName->SongNameDownload + ".ogg", {audio});
+  server.Serve("/Music/" + longName->SongNameDownload + ".json", {ChartOf(0.5f)});
+  EXPECT_THAT(Load(longName), testing::Contains(LoadSongFailed));
+  EXPECT_EQ(Sound().LastLoadFailure(), DownloadFailure::Refused);
+  const auto requests = server.Requests().size();
+  EXPECT_THAT(Load(longName), testing::Contains(LoadSongFailed));
+  EXPECT_EQ(server.Requests().size(), requests);
+
+  // What the server lacks may come later.
+  SetUp();
+  DataFolder::Remove("Music/remote.ogg");
+  server.Serve("/Music/remote.ogg", {.status = 404});
+  EXPECT_THAT(Load(remote), ElementsAre(LoadSongDownloadStart, LoadSongFailed));
+  EXPECT_EQ(Sound().LastLoadFailure(), DownloadFailure::Connection);
+  server.Serve("/Music/remote.ogg", {audio});
   EXPECT_THAT(Load(remote), testing::Contains(LoadSongSuccess));
+}
+
+// Song 3's audio is missing and its chart held back; song 2 is asked for, its audio held back too.
+TEST_F(Songs, ALateChartOfASongLeftBehindIsNotTakenForTheNextOne) {
+  const SongRef left = Song(3, "left", false);
+  server.Serve("/Music/left.ogg", {.status = 404});
+  for (const bool isLeftChartFirst : {true, false}) {
+    SCOPED_TRACE(isLeftChartFirst ? "the left song's chart first" : "the chosen song's audio first");
+    SetUp();
+    server.Serve("/Music/left.json", {.body = ChartOf(0.25f), .isHeld = true});
+    server.Serve("/Music/remote.ogg", {.body = ShortAudio(), .isHeld = true});
+    Sound().LoadSongMode(left);
+    ASSERT_TRUE(app->StepUntil([&] { return std::ranges::count(posts->seen, LoadSongFailed) == 1; }, 60));
+    Clips().DownloadSong(remote);
+    ASSERT_TRUE(app->StepUntil([&] { return DataFolder::Exists("Music/remote.json"); }, 60));
+    for (const char* file : isLeftChartFirst ? std::array{"/Music/left.json", "/Music/remote.ogg"}
+                                             : std::array{"/Music/remote.ogg", "/Music/left.json"}) {
+      server.Release(file);
+      app->Step(0.5);
+    }
+    FinishDownloads();
+    EXPECT_THAT(posts->Take(), ElementsAre(LoadSongDownloadStart, LoadSongFailed, LoadSongDownloadStart,
+                                           LoadSongMP3Success, LoadSongSuccess));
+    EXPECT_EQ(Sound().SongDataString, ChartOf(0.5f));
+    EXPECT_EQ(Clips().SongDataString(), ChartOf(0.5f));
+    EXPECT_EQ(Sound().CurrentSongLoaded(), 2);
+    for (const char* file : {"Music/left.json", "Music/remote.ogg", "Music/remote.json"}) DataFolder::Remove(file);
+  }
 }
 
 TEST_F(Songs, ASongWithoutAChartFailsAndForgetsThePreviousOne) {

@@ -19,7 +19,11 @@ struct Downloads : CoreFixture {
   static void UseAddresses(const std::vector<std::string>& urls) { StorageManager::Instance().SetupURLBackup(urls); }
   void Start(const std::string& file = kFile, bool useBackups = true, bool encrypt = false) {
     StorageManager::Instance().DownloadFile(
-        file, encrypt, [this] { outcome += "success"; }, [this] { outcome += "failure"; },
+        file, encrypt, [this] { outcome += "success"; },
+        [this] {
+          outcome += "failure";
+          failures.push_back(StorageManager::Instance().LastFailure());
+        },
         [this](float fraction) { progress.push_back(fraction); }, useBackups);
   }
   std::string Outcome() {
@@ -34,6 +38,7 @@ struct Downloads : CoreFixture {
 
   LoopbackServer server, backup;
   std::string outcome;
+  std::vector<DownloadFailure> failures;
   std::vector<float> progress;
 };
 
@@ -56,12 +61,15 @@ TEST_F(Downloads, AnEncryptedFileOfUnknownLength) {
   EXPECT_EQ(Saved(kFile), "Für Elise");
 }
 
-TEST_F(Downloads, ACancelFailsWithoutTryingTheBackup) {
+// While the server sends nothing more.
+TEST_F(Downloads, ACancelFailsAtOnceWithoutTryingTheBackup) {
   const Posts posts{HLEventID::DownloadSongFailed};
   StartAndWaitForHalf();
   StorageManager::Instance().CancelDownloadFile();
-  server.Release();
-  EXPECT_EQ(Outcome(), "failure");
+  app->Step(0.1);
+  EXPECT_EQ(outcome, "failure");
+  EXPECT_EQ(Http::PendingCount(), 0);
+  EXPECT_THAT(failures, ElementsAre(DownloadFailure::Cancelled));
   EXPECT_EQ(posts.seen.size(), 1u);
   EXPECT_THAT(LoggedLines(), ElementsAre(LineWithId("download_file_cancel", kFile)));
   EXPECT_FALSE(DataFolder::Exists(kFile));
@@ -71,6 +79,7 @@ TEST_F(Downloads, AnErrorStatusFailsWithoutTryingTheBackup) {
   server.Serve("/Music/song.ogg", {.body = "not found", .status = 404});
   Start();
   EXPECT_EQ(Outcome(), "failure");
+  EXPECT_THAT(failures, ElementsAre(DownloadFailure::Connection));
   EXPECT_THAT(backup.Requests(), IsEmpty());
   EXPECT_FALSE(DataFolder::Exists(kFile));
 }
@@ -125,6 +134,7 @@ TEST_F(Downloads, AFailedWriteIsAFailure) {
   BlockWrites(kFile);
   Start();
   EXPECT_EQ(Outcome(), "failure");
+  EXPECT_THAT(failures, ElementsAre(DownloadFailure::Refused));
   EXPECT_FALSE(DataFolder::Exists(kFile));
   EXPECT_THAT(LoggedNames(), ElementsAre("download_file_failed"));
 }

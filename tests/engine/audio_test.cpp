@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sndfile.h>
+
 #include <random>
 
 #include "engine/audio/mixer.h"
@@ -98,6 +100,48 @@ TEST(Audio, BytesThatAreNoSoundGiveNoClip) {
   for (const std::string bytes : {"", "OggS", "RIFF and more", "OggS followed by plenty of nonsense, but no sound"}) {
     EXPECT_FALSE(Clip::FromBytes("x", bytes)) << bytes;
   }
+}
+
+// Silence as Ogg Vorbis, mono.
+std::string SilentOgg(int rate, int seconds) {
+  struct Out {
+    std::string bytes;
+    sf_count_t position = 0;
+  } out;
+  SF_VIRTUAL_IO io{
+      [](void* self) { return static_cast<sf_count_t>(static_cast<Out*>(self)->bytes.size()); },
+      [](sf_count_t offset, int whence, void* self) {
+        auto& out = *static_cast<Out*>(self);
+        const sf_count_t size = static_cast<sf_count_t>(out.bytes.size());
+        return out.position = (whence == SEEK_SET ? 0 : whence == SEEK_CUR ? out.position : size) + offset;
+      },
+      [](void*, sf_count_t, void*) { return sf_count_t{0}; },
+      [](const void* data, sf_count_t count, void* self) {
+        auto& out = *static_cast<Out*>(self);
+        const auto at = static_cast<std::size_t>(out.position);
+        if (out.bytes.size() < at + count) out.bytes.resize(at + count);
+        out.bytes.replace(at, count, static_cast<const char*>(data), count);
+        out.position += count;
+        return count;
+      },
+      [](void* self) { return static_cast<Out*>(self)->position; },
+  };
+  SF_INFO info{.samplerate = rate, .channels = 1, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
+  SNDFILE* file = sf_open_virtual(&io, SFM_WRITE, &info, &out);
+  EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
+  const std::vector<float> second(rate, 0.0f);
+  for (int i = 0; i < seconds; ++i) sf_writef_float(file, second.data(), rate);
+  sf_close(file);
+  return out.bytes;
+}
+
+// A song may last 15 minutes, whatever its sample rate.
+TEST(Audio, ASoundLongerThanASongMayBeGivesNoClip) {
+  const TestApp app;
+  const auto shortOne = Clip::FromBytes("short", SilentOgg(8000, 1));
+  ASSERT_TRUE(shortOne);
+  EXPECT_NEAR(shortOne->Length(), 1.0f, 0.01f);
+  EXPECT_FALSE(Clip::FromBytes("long", SilentOgg(8000, 15 * 60 + 5)));
 }
 
 // The device pulls whole buffers, and its crystal is a little off the computer's.

@@ -59,21 +59,22 @@ struct HttpClient : testing::Test {
 TEST_F(HttpClient, EndsEachRequestOnceInItsFinalState) {
   using enum HttpState;
   const std::string address = server.Address();
-  const std::tuple<HttpRequest, HttpState, bool> cases[] = {
-      {{.url = address + "/whole"}, Finished, true},
-      {{.url = address + "/missing"}, Finished, false},
-      {{.url = address + "/cut"}, Error, false},
-      {{.url = address + "/whole", .maxBytes = 1000}, Error, false},
-      {{.url = LoopbackServer::RefusingAddress()}, Error, false},
-      {{.url = "file:///etc/hostname"}, Error, false},
+  const std::tuple<HttpRequest, HttpState, bool, bool> cases[] = {
+      {{.url = address + "/whole"}, Finished, true, false},
+      {{.url = address + "/missing"}, Finished, false, false},
+      {{.url = address + "/cut"}, Error, false, false},
+      {{.url = address + "/whole", .maxBytes = 1000}, Error, false, true},
+      {{.url = LoopbackServer::RefusingAddress()}, Error, false, false},
+      {{.url = "file:///etc/hostname"}, Error, false, false},
   };
-  for (const auto& [request, state, succeeds] : cases) {
+  for (const auto& [request, state, succeeds, isTooLarge] : cases) {
     responses.clear();
     Start(Scenes::Root(), request);
     ASSERT_TRUE(Finish());
     ASSERT_EQ(responses.size(), 1u) << request.url;
     EXPECT_EQ(responses[0].state, state) << request.url;
     EXPECT_EQ(responses[0].IsSuccess(), succeeds) << request.url;
+    EXPECT_EQ(responses[0].isTooLarge, isTooLarge) << request.url;
   }
 }
 
@@ -95,11 +96,16 @@ TEST_F(HttpClient, AnAbortEndsItAndALostOwnerHearsNothing) {
   EXPECT_THAT(responses, testing::ElementsAre(testing::Field(&HttpResponse::state, HttpState::Aborted)));
 }
 
-TEST_F(HttpClient, AStalledAnswerTimesOut) {
+// Under the speed floor, whether nothing more comes or a byte a second.
+TEST_F(HttpClient, AStalledOrTricklingAnswerTimesOut) {
   server.Serve("/stalled", {.body = "ab", .isHeld = true});
-  Start(Scenes::Root(), {.url = server.Address() + "/stalled", .stallTimeout = 1});
-  ASSERT_TRUE(Finish());
-  EXPECT_EQ(responses.at(0).state, HttpState::TimedOut);
+  server.Serve("/trickling", {.body = std::string(100, 'x'), .bytesPerSecond = 20});
+  for (const char* path : {"/stalled", "/trickling"}) {
+    responses.clear();
+    Start(Scenes::Root(), {.url = server.Address() + path, .stallTimeout = 1});
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(responses.at(0).state, HttpState::TimedOut) << path;
+  }
 }
 
 }  // namespace

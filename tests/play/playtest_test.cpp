@@ -1,8 +1,13 @@
 // The playtest program, driven through its standard input.
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <sstream>
 
 #include "engine/audio/clip.h"
@@ -91,6 +96,31 @@ TEST(Playtest, AnswersABadLineWithItsReasonAndGoesOn) {
     EXPECT_THAT(answers[i].value("error", ""), HasSubstr(cases[i].second));
   }
   EXPECT_EQ(answers.back().at("ok"), true);
+}
+
+// As when the terminal that it reads from is closed.
+TEST(Playtest, QuitsAndSavesOnAHangupWhileItWaitsForALine) {
+  const TempFolder folder;
+  const std::string pipe = folder / "commands";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const int commands = open(pipe.c_str(), O_RDWR | O_CLOEXEC);  // held open, so that the input never ends
+  Process program(
+      {"/bin/sh", "-c", R"(exec "$0" --data-dir "$1" < "$2")", BuildFolder() + "/playtest", folder / "data", pipe}, {});
+  ASSERT_EQ(write(commands, "step 2\n", 7), 7);
+  ASSERT_TRUE(Eventually([&] { return !program.Out().empty() || program.HasEnded(); })) << program.Err();
+  program.Send(SIGHUP);
+  program.Send(SIGHUP);
+  EXPECT_EQ(program.Wait(), 0) << program.Err();
+  EXPECT_TRUE(Files::Exists(folder / "data/user_data"));
+  close(commands);
+}
+
+TEST(Playtest, SavesWhenWhatReadsItsAnswersIsGone) {
+  const TempFolder folder;
+  Process program({"/bin/sh", "-c", R"("$0" --data-dir "$1" | true)", BuildFolder() + "/playtest", folder / "data"}, {},
+                  "step 2\nstep 1\n");
+  EXPECT_EQ(program.Wait(), 0);
+  EXPECT_TRUE(Files::Exists(folder / "data/user_data"));
 }
 
 TEST(Playtest, RefusesABadOption) {

@@ -4,6 +4,8 @@
 #include "core/game_manager.h"
 #include "core/hl_game_config.h"
 #include "engine/host/time.h"
+#include "engine/net/http.h"
+#include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 #include "shell/hl_scene_manager.h"
 #include "support/loopback_server.h"
@@ -25,9 +27,10 @@ class LoadingScene : public testing::Test {
     Scenes::Register(kTarget, {"Target", [](Object&) {}});
     HLGameConfig::Instance().URLStorages = {server.Address()};
   }
-  void ServeSong(bool held) {
-    server.Serve("/Music/far_away.ogg", {.body = *Resources::Bytes("Music/ode_to_joy_clip.ogg"), .isHeld = held});
-    server.Serve("/Music/far_away.json", {.body = *Resources::Text("Music/ode_to_joy")});
+  void ServeSong(bool isAudioHeld, bool isChartHeld = false) {
+    server.Serve("/Music/far_away.ogg",
+                 {.body = *Resources::Bytes("Music/ode_to_joy_clip.ogg"), .isHeld = isAudioHeld});
+    server.Serve("/Music/far_away.json", {.body = *Resources::Text("Music/ode_to_joy"), .isHeld = isChartHeld});
   }
   void DownloadSong() {
     const auto song = std::make_shared<SongDataModel>(SongDataModel{.ID = 99, .SongNameDownload = "far_away"});
@@ -89,12 +92,30 @@ TEST_F(LoadingScene, ADownloadShowsItsProgressAndCanBeGivenUpForTheMenu) {
   DownloadSong();
   ASSERT_TRUE(
       player.StepUntil([] { return Player::ShowsText("Loading 49%") || Player::ShowsText("Loading 50%"); }, kPatience));
-  player.Tap("Cancel");
-  server.Release();  // a cancel is noticed when more bytes arrive
-  player.WaitFor("Failed", kPatience);
+  player.Tap("Cancel");  // while the server sends nothing
+  player.Step(0.1);
+  EXPECT_TRUE(player.ShowsText("Download stopped"));
+  EXPECT_FALSE(player.ShowsText("Download failed"));
+  EXPECT_EQ(Http::PendingCount(), 0);
   player.Tap("Back");
   player.ReachHome();
   EXPECT_FALSE(scenes().LoadingAction());
+}
+
+// A chart's download cannot be cancelled; the player is let go all the same, and not taken on when it ends.
+TEST_F(LoadingScene, ACancelWhileTheChartIsHeldBackStaysCancelled) {
+  ServeSong(false, true);
+  DownloadSong();
+  ASSERT_TRUE(player.StepUntil([] { return Player::ShowsText("Loading 100%"); }, kPatience));
+  player.Tap("Cancel");
+  player.Step(0.1);
+  EXPECT_TRUE(player.ShowsText("Download stopped"));
+  server.Release();
+  ASSERT_TRUE(player.StepUntil([] { return DataFolder::Exists("Music/far_away.json"); }, kPatience));
+  player.Step(1);
+  EXPECT_EQ(scenes().CurrentScene(), SceneID::LoadingScene);
+  player.Tap("Reload");
+  player.WaitForScene(kTarget, kPatience);
 }
 
 }  // namespace

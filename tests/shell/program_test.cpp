@@ -1,7 +1,9 @@
 // The real program, in a real window on a virtual display.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +25,7 @@ using Harlune::UserDataModel;
 using testing::HasSubstr;
 
 std::string Program() { return BuildFolder() + "/purrloop"; }
+const std::vector<std::string> kOffscreen{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
 
 TEST(Program, TellsItsOptionsAndVersion) {
   for (const auto& [option, text] : {std::pair{"--help", "--data-dir DIR"}, {"--version", "Purrloop 1."}}) {
@@ -43,6 +46,8 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
       {{Program(), "--size"}, "--size takes"},
       {{Program(), "--size", "40x9000"}, "--size takes a width and a height from 64 to 8192 pixels"},
       {{Program(), "--data-dir"}, "--data-dir takes"},
+      {{Program(), "purrloop://open?a b"}, "LINK must be a link"},
+      {{Program(), "purrloop://" + std::string(3000, 'x')}, "of up to 2048 printable characters"},
       {{Program()}, "no home folder"},
       {{Program(), "--data-dir", folder.path}, "no display"},
       {{folder / "bin/purrloop", "--data-dir", folder.path}, "resources are missing"},
@@ -86,9 +91,74 @@ TEST(Program, AHangupOrAnInterruptQuitsAsTheCloseButtonDoes) {
   }
 }
 
+// A hangup comes twice when a terminal is closed.
+TEST(Program, SignalsThatComeTogetherQuitItOnceAndLoseNothing) {
+  using namespace std::chrono_literals;
+  std::vector<std::tuple<int, int, std::chrono::microseconds>> cases{{SIGHUP, SIGTERM, 500us}, {SIGINT, SIGHUP, 10ms}};
+  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+    for (const std::chrono::microseconds gap : {500us, 10'000us}) cases.emplace_back(signal, signal, gap);
+  }
+  for (const auto& [first, second, gap] : cases) {
+    SCOPED_TRACE(fmt::format("{}, {} after {} us", strsignal(first), strsignal(second), gap.count()));
+    const TempFolder folder;
+    Process game({Program(), "--size", "270x480", "--data-dir", folder.path}, kOffscreen);
+    ASSERT_TRUE(Eventually([&] { return Files::Exists(folder / "settings.json") || game.HasEnded(); })) << game.Err();
+    game.Send(first);
+    for (const auto end = std::chrono::steady_clock::now() + gap; std::chrono::steady_clock::now() < end;) {
+    }
+    game.Send(second);
+    EXPECT_EQ(game.Wait(), 0) << game.Err();
+    EXPECT_TRUE(Files::Exists(folder / "user_data"));
+    EXPECT_TRUE(Files::Exists(folder / "settings.json"));
+  }
+}
+
+TEST(Program, RunsOneCopyForEachDataFolderAndHandsItTheLinksOfTheNext) {
+  const TempFolder folder;
+  const std::vector<std::string> game{Program(), "--size", "270x480", "--data-dir", folder.path};
+  const auto started = [&](Process& copy) {
+    return Eventually([&] { return Files::Exists(folder / "settings.json") || copy.HasEnded(); }) && !copy.HasEnded();
+  };
+  {
+    Process killed(game, kOffscreen);
+    ASSERT_TRUE(started(killed)) << killed.Err();
+    killed.Send(SIGKILL);
+    killed.Wait();
+  }
+  std::filesystem::remove(folder / "settings.json");  // so that the next start shows
+
+  Process running(game, kOffscreen);
+  ASSERT_TRUE(started(running)) << running.Err() << "despite the lock and the socket that a killed copy left";
+  const std::string refusal = "the game is already running with the data folder " + folder.path + "\n";
+  Process second(game, kOffscreen);
+  EXPECT_EQ(second.Wait(), 1);
+  EXPECT_EQ(second.Err(), "purrloop: " + refusal);
+  Process playtest({BuildFolder() + "/playtest", "--data-dir", folder.path}, {}, "step 1\nquit\n");
+  EXPECT_EQ(playtest.Wait(), 1);
+  EXPECT_EQ(playtest.Err(), "playtest: " + refusal);
+  EXPECT_EQ(playtest.Out(), "");
+
+  std::vector<std::string> withLink = game;
+  withLink.emplace_back("purrloop://open?gift");
+  Process linked(withLink, kOffscreen);
+  EXPECT_EQ(linked.Wait(), 0) << linked.Err();
+  EXPECT_EQ(linked.Err(), "");
+  const auto logged = [&](const std::string& text) {
+    return Eventually(
+        [&] { return Files::Read(folder / "analytics.jsonl").value_or("").find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(logged(R"("deeplink_open","parameters":{"id":"gift"})"));
+  EXPECT_EQ(running.Close(), 0) << running.Err();
+  EXPECT_TRUE(Files::Exists(folder / "user_data"));
+
+  withLink.back() = "purrloop://open?again";
+  Process next(withLink, kOffscreen);
+  EXPECT_TRUE(logged(R"({"id":"again"})")) << "the lock goes with the copy that held it";
+  EXPECT_EQ(next.Close(), 0) << next.Err();
+}
+
 Process Offscreen(const std::string& data) {
-  return Process({Program(), "--size", "270x480", "--data-dir", data},
-                 {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+  return Process({Program(), "--size", "270x480", "--data-dir", data}, kOffscreen);
 }
 
 // Of a damaged profile the game keeps what it could read, and writes that at once: a crash loses none of it.

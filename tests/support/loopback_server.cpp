@@ -3,20 +3,26 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
+#include <set>
 
 namespace support {
 
 struct LoopbackServer::State {
   void Answer(const httplib::Request& request, httplib::Response& response);
-  bool Send(const Reply& reply, httplib::DataSink& sink) const;
+  bool Send(const std::string& path, const Reply& reply, httplib::DataSink& sink);
+  bool Trickle(std::string_view bytes, int bytesPerSecond, httplib::DataSink& sink) const;
 
   httplib::Server server;
   int port = 0;
   std::mutex mutex;
   std::map<std::string, Reply> replies;
   std::vector<std::string> requests;
-  std::atomic<bool> released = false;
+  std::condition_variable releasing;
+  bool isAllReleased = false;
+  std::set<std::string> releasedPaths;
+  std::atomic<bool> isStopping = false;
   std::jthread thread;
 };
 
@@ -30,21 +36,39 @@ void LoopbackServer::State::Answer(const httplib::Request& request, httplib::Res
   if (reply.tellsLength) {
     response.set_content_provider(
         reply.body.size(), kType,
-        [this, reply](std::size_t, std::size_t, httplib::DataSink& sink) { return Send(reply, sink); });
+        [this, reply, path = request.path](std::size_t, std::size_t, httplib::DataSink& sink) {
+          return Send(path, reply, sink);
+        });
   } else {
-    response.set_chunked_content_provider(kType, [this, reply](std::size_t, httplib::DataSink& sink) {
-      if (!Send(reply, sink)) return false;
-      sink.done();
-      return true;
-    });
+    response.set_chunked_content_provider(kType,
+                                          [this, reply, path = request.path](std::size_t, httplib::DataSink& sink) {
+                                            if (!Send(path, reply, sink)) return false;
+                                            sink.done();
+                                            return true;
+                                          });
   }
 }
 
-bool LoopbackServer::State::Send(const Reply& reply, httplib::DataSink& sink) const {
-  const std::size_t half = reply.body.size() / 2;
-  if (half > 0) sink.write(reply.body.data(), half);
-  if (reply.isHeld) released.wait(false);
-  return !reply.isCutShort && sink.write(reply.body.data() + half, reply.body.size() - half);
+bool LoopbackServer::State::Send(const std::string& path, const Reply& reply, httplib::DataSink& sink) {
+  const std::string_view body = reply.body;
+  if (reply.bytesPerSecond > 0) return Trickle(body, reply.bytesPerSecond, sink);
+  const std::size_t half = body.size() / 2;
+  if (half > 0) sink.write(body.data(), half);
+  if (reply.isHeld) {
+    std::unique_lock lock(mutex);
+    releasing.wait(lock, [&] { return isAllReleased || releasedPaths.contains(path); });
+  }
+  return !reply.isCutShort && sink.write(body.data() + half, body.size() - half);
+}
+
+bool LoopbackServer::State::Trickle(std::string_view bytes, int bytesPerSecond, httplib::DataSink& sink) const {
+  const auto pause = std::chrono::microseconds(1'000'000 / bytesPerSecond);
+  for (const char& byte : bytes) {
+    if (isStopping || !sink.write(&byte, 1)) return false;
+    for (auto waited = std::chrono::microseconds(0); waited < pause && !isStopping; waited += pause / 10)
+      std::this_thread::sleep_for(pause / 10);
+  }
+  return true;
 }
 
 LoopbackServer::LoopbackServer() : m_state(std::make_unique<State>()) {
@@ -60,6 +84,7 @@ LoopbackServer::LoopbackServer() : m_state(std::make_unique<State>()) {
 }
 
 LoopbackServer::~LoopbackServer() {
+  m_state->isStopping = true;
   Release();
   m_state->server.stop();
 }
@@ -72,11 +97,23 @@ std::string LoopbackServer::RefusingAddress() { return "http://127.0.0.1:1"; }
 void LoopbackServer::Serve(const std::string& path, Reply reply) {
   const std::scoped_lock lock(m_state->mutex);
   m_state->replies[path] = std::move(reply);
+  m_state->releasedPaths.erase(path);  // held again
 }
 
 void LoopbackServer::Release() {
-  m_state->released = true;
-  m_state->released.notify_all();
+  {
+    const std::scoped_lock lock(m_state->mutex);
+    m_state->isAllReleased = true;
+  }
+  m_state->releasing.notify_all();
+}
+
+void LoopbackServer::Release(const std::string& path) {
+  {
+    const std::scoped_lock lock(m_state->mutex);
+    m_state->releasedPaths.insert(path);
+  }
+  m_state->releasing.notify_all();
 }
 
 std::vector<std::string> LoopbackServer::Requests() const {

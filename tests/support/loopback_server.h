@@ -12,6 +12,7 @@ struct Reply {
   bool tellsLength = true;
   bool isHeld = false;      // the second half of the body waits for Release
   bool isCutShort = false;  // the connection closes in place of the second half
+  int bytesPerSecond = 0;   // sends the body this slowly, when above 0
 };
 
 // A real HTTP server on a free port of this machine. A path that it was not given answers 404.
@@ -24,9 +25,11 @@ class LoopbackServer {
   std::string Address() const;
   static std::string RefusingAddress();
 
-  // `path` is decoded and has no query: "/Music/song.ogg".
+  // `path` is decoded and has no query: "/Music/song.ogg". A held reply is held again.
   void Serve(const std::string& path, Reply reply);
+  // Lets every held answer go on, or those of one path.
   void Release();
+  void Release(const std::string& path);
   // Path and query of every request so far, as they were sent.
   std::vector<std::string> Requests() const;
 

@@ -8,7 +8,9 @@
 
 #include "app/game.h"
 #include "engine/audio/clip.h"
+#include "engine/host/folder_lock.h"
 #include "engine/host/headless.h"
+#include "engine/host/quit_signals.h"
 #include "engine/host/time.h"
 #include "engine/host/window_host.h"
 #include "engine/scene/scene_tree.h"
@@ -114,10 +116,14 @@ std::string Wav(const std::vector<float>& stereo) {
 }
 
 void Play(const HeadlessOptions& options, const std::string& audioFile) {
+  const FolderLock folder(options.dataFolder);
+  if (!folder.IsHeld()) folder.HandOver("");
   Headless game(options);
   game.recording = !audioFile.empty();
   Harlune::StartGame();
-  for (std::string line; !Platform::Get().quitRequested && std::getline(std::cin, line);) {
+  // A signal also ends the wait for a line.
+  for (std::string line; !Platform::Get().quitRequested && !QuitSignalled() && std::getline(std::cin, line);) {
+    for (const std::string& link : folder.TakeLinks()) Platform::Get().addressOpened(link);
     try {
       std::cout << DumpJson(Run(game, line)) << std::endl;
     } catch (const std::exception& error) {
@@ -130,6 +136,7 @@ void Play(const HeadlessOptions& options, const std::string& audioFile) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  QuitOnSignals();
   HeadlessOptions options{.resourceFolder = ProgramFolder() + "/resources", .draws = true};
   std::string audioFile;
   for (int i = 1; i < argc; i += 2) {

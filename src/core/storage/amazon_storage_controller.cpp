@@ -29,46 +29,61 @@ void Run(const Action& action) {
 void AmazonStorageController::DownloadFile(const std::string& fileName, const std::string& fileDestination,
                                            bool isEncryption, Action downloadSuccess, Action downloadFailed,
                                            ProgressAction downloadProgress, bool isUseURLBackup, int indexURL) {
+  using enum DownloadFailure;
   if (!services::IsNetworkReachable()) {
     TrackingManager::Instance().LogEvent(DOWNLOAD_FILE_NO_NETWORK);
-    return Run(downloadFailed);
+    return Fail(downloadFailed, Connection);
   }
-  if (indexURL < 0 || indexURL >= CountURL() || !Files::StaysInside(fileName)) return Run(downloadFailed);
+  if (indexURL < 0 || indexURL >= CountURL()) return Fail(downloadFailed, Connection);
+  if (!Files::StaysInside(fileName)) return Fail(downloadFailed, Refused);
 
   const std::string baseURL = m_urls[static_cast<std::size_t>(indexURL)];
   if (indexURL > 0) TrackingManager::Instance().LogEvent(DOWNLOAD_FILE_BACKUP_URL_START, baseURL);
   isCancelDownload = false;
   const std::string requestName = RequestName(baseURL, fileName);
 
+  const auto id = std::make_shared<int>();
   HttpRequest request{.url = baseURL + "/" + requestName};
   request.done = [=, this](const HttpResponse& answer) {
-    const bool connectionFailed = answer.state == HttpState::Error || answer.state == HttpState::ConnectionTimedOut;
+    if (m_cancellable && m_cancellable->request == *id) m_cancellable.reset();
+    const bool connectionFailed =
+        (answer.state == HttpState::Error && !answer.isTooLarge) || answer.state == HttpState::ConnectionTimedOut;
     if (connectionFailed && isUseURLBackup && indexURL + 1 < CountURL()) {
       return DownloadFile(fileName, fileDestination, isEncryption, downloadSuccess, downloadFailed, downloadProgress,
                           isUseURLBackup, indexURL + 1);
     }
-    if (!answer.IsSuccess()) return Run(downloadFailed);
-    SaveFile(fileDestination, answer.body, isEncryption, Bind(*this, [=](bool saved) {
-               if (!saved) return Run(downloadFailed);
+    if (answer.state == HttpState::Aborted) return Fail(downloadFailed, Cancelled);
+    if (!answer.IsSuccess()) return Fail(downloadFailed, answer.isTooLarge ? Refused : Connection);
+    SaveFile(fileDestination, answer.body, isEncryption, Bind(*this, [=, this](bool saved) {
+               if (!saved) return Fail(downloadFailed, Refused);
                Run(downloadSuccess);
                if (indexURL > 0) TrackingManager::Instance().LogEvent(DOWNLOAD_FILE_BACKUP_URL_SUCCESS, baseURL);
              }));
   };
-  const auto id = std::make_shared<int>();
   if (downloadProgress) {
     request.progress = [=, this](std::int64_t received, std::int64_t total) {
       downloadProgress(total > 0 ? Clamp01(static_cast<float>(received) / static_cast<float>(total)) : 0);
-      CancelIfAsked(*id, requestName);
+      CancelIfAsked({*id, requestName});
     };
   }
   *id = Http::Get(*this, std::move(request));
+  if (downloadProgress) m_cancellable = {*id, requestName};
 }
 
-void AmazonStorageController::CancelIfAsked(int request, const std::string& requestName) {
+void AmazonStorageController::OnUpdate() {
+  if (m_cancellable) CancelIfAsked(*m_cancellable);
+}
+
+void AmazonStorageController::CancelIfAsked(const Cancellable& download) {
   if (!std::exchange(isCancelDownload, false)) return;
-  Http::Abort(request);
+  Http::Abort(download.request);
   PostEvent(*this, HLEventID::DownloadSongFailed);
-  TrackingManager::Instance().LogEvent(DOWNLOAD_FILE_CANCEL, requestName);
+  TrackingManager::Instance().LogEvent(DOWNLOAD_FILE_CANCEL, download.requestName);
+}
+
+void AmazonStorageController::Fail(const Action& downloadFailed, DownloadFailure failure) {
+  m_lastFailure = failure;
+  Run(downloadFailed);
 }
 
 void AmazonStorageController::SaveFile(const std::string& filePath, std::string bytes, bool isEncryption,

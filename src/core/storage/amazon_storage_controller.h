@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/storage/storage_controller.h"
 #include "engine/scene/component.h"
 
@@ -15,13 +17,24 @@ class AmazonStorageController : public Component, public IStorageController {
   void SaveFile(const std::string& filePath, std::string bytes, bool isEncryption,
                 std::function<void(bool)> done = nullptr) override;
   void CancelDownloadFile() override { isCancelDownload = true; }
+  DownloadFailure LastFailure() const override { return m_lastFailure; }
 
  private:
-  void CancelIfAsked(int request, const std::string& requestName);
+  struct Cancellable {
+    int request = 0;
+    std::string requestName;
+  };
+
+  // A server that sends nothing gives no progress report, so the cancel is also looked at every frame.
+  void OnUpdate() override;
+  void CancelIfAsked(const Cancellable& download);
+  void Fail(const Action& downloadFailed, DownloadFailure failure);
   int CountURL() const { return static_cast<int>(m_urls.size()); }
 
   std::vector<std::string> m_urls;
-  bool isCancelDownload = false;  // asked for, and not yet acted on
+  bool isCancelDownload = false;             // asked for, and not yet acted on
+  std::optional<Cancellable> m_cancellable;  // the latest download with a progress report, while it runs
+  DownloadFailure m_lastFailure = DownloadFailure::Connection;
 };
 
 }  // namespace Harlune

@@ -9,6 +9,13 @@ namespace Harlune {
 
 using ProgressAction = std::function<void(float fraction)>;
 
+// Why a download failed.
+enum class DownloadFailure {
+  Connection,  // no answer, or not the file
+  Refused,     // the file came, but is too large or can't be written under its name
+  Cancelled,
+};
+
 // Fetches files from a storage service. Each action may be absent.
 class IStorageController {
  public:
@@ -25,6 +32,8 @@ class IStorageController {
   virtual void SaveFile(const std::string& filePath, std::string bytes, bool isEncryption,
                         std::function<void(bool)> done = nullptr) = 0;
   virtual void CancelDownloadFile() = 0;
+  // While `downloadFailed` runs: why.
+  virtual DownloadFailure LastFailure() const = 0;
 };
 
 }  // namespace Harlune

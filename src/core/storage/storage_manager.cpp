@@ -27,6 +27,10 @@ void StorageManager::DownloadFile(const std::string& fileName, bool isEncryption
   }
 }
 
+DownloadFailure StorageManager::LastFailure() const {
+  return StorageController ? StorageController->LastFailure() : DownloadFailure::Connection;
+}
+
 void StorageManager::CancelDownloadFile() {
   if (StorageController) StorageController->CancelDownloadFile();
 }

@@ -13,8 +13,10 @@ class StorageManager : public SingletonComponent<StorageManager> {
   // `fileName` is relative to both the base address and the data folder. Wrap the actions in Bind.
   void DownloadFile(const std::string& fileName, bool isEncryption, Action downloadSuccess, Action downloadFailed,
                     ProgressAction downloadProgress = nullptr, bool isUseURLBackup = false);
-  // Takes effect at the download's next progress report.
+  // Ends the running download that reports its progress, in the next frame.
   void CancelDownloadFile();
+  // While a download's failure action runs: why it failed.
+  DownloadFailure LastFailure() const;
 
   static inline AppValue<std::string> FILE_PATH;  // the data folder, once initialized
   IStorageController* StorageController = nullptr;

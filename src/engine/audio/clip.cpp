@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr sf_count_t kMaxFrames = sf_count_t{kSampleRate} * 60 * 15;
+constexpr sf_count_t kMaxSeconds = 15 * 60;  // the longest song
 
 // Reads Ogg Vorbis from memory.
 class Reader {
@@ -33,8 +33,8 @@ class Reader {
   }
 
   bool IsValid() const {
-    return m_file && info.frames > 0 && info.frames <= kMaxFrames && info.channels <= 2 && info.samplerate >= 8000 &&
-           info.samplerate <= 192000;
+    return m_file && info.frames > 0 && info.channels <= 2 && info.samplerate >= 8000 && info.samplerate <= 192000 &&
+           info.frames <= info.samplerate * kMaxSeconds;
   }
 
   // What a damaged file does not give stays silent.

@@ -68,4 +68,9 @@ void Display::SetIcon(const Bitmap& icon) const {
   SDL_FreeSurface(surface);
 }
 
+void Display::Raise() const {
+  if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(m_window);
+  SDL_RaiseWindow(m_window);
+}
+
 }  // namespace engine

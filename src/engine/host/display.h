@@ -19,6 +19,8 @@ class Display {
   Int2 FrameSize() const { return m_frameSize; }  // pixels, which on a high-DPI screen are more than points
   int RefreshRate() const;
   void SetIcon(const Bitmap& icon) const;
+  // Restores the window and brings it to the front, as far as the desktop lets it.
+  void Raise() const;
 
  private:
   SDL_Window* m_window = nullptr;

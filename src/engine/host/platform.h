@@ -57,5 +57,9 @@ inline Rect SafeArea() { return Platform::Get().safeArea; }
 }  // namespace Screen
 
 bool IsWebAddress(const std::string& url);
+inline constexpr std::size_t kMaxLinkBytes = 2048;
+// A link that the game can be opened with, such as purrloop://open?gift: a scheme, a colon and printable text, no
+// longer than kMaxLinkBytes.
+bool IsAppLink(const std::string& url);
 
 }  // namespace engine

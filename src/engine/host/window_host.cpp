@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <future>
@@ -14,6 +13,8 @@
 #include "engine/audio/mixer.h"
 #include "engine/host/app.h"
 #include "engine/host/display.h"
+#include "engine/host/folder_lock.h"
+#include "engine/host/quit_signals.h"
 #include "engine/host/speaker.h"
 #include "engine/input/input.h"
 #include "engine/storage/resources.h"
@@ -80,22 +81,6 @@ Platform DesktopPlatform(const WindowOptions& options, const Display& display, R
     SDL_free(locales);
   }
   return platform;
-}
-
-volatile std::sig_atomic_t g_quitSignal = 0;
-
-// A hangup, an interrupt or a termination quits as the close button does; a second one ends the game at once.
-void QuitOnSignals() {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
-    struct sigaction action {};
-    sigaction(signal, nullptr, &action);
-    if (action.sa_handler == SIG_IGN) continue;  // as under nohup
-    action.sa_handler = [](int) { g_quitSignal = 1; };
-    action.sa_flags = SA_RESETHAND;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, nullptr);
-  }
 }
 
 // Turns the window's events into the app's input.
@@ -186,6 +171,8 @@ class EventPump {
 
 void RunInWindow(const WindowOptions& options, const Action& start) {
   QuitOnSignals();
+  const FolderLock folder(options.dataFolder);
+  if (!folder.IsHeld()) return folder.HandOver(options.startAddress);
   // These libraries start slowly, and so does the window: let them do it side by side.
   std::future<void> warmUp = std::async(std::launch::async, [] {
     Mixer::Prepare();
@@ -201,7 +188,7 @@ void RunInWindow(const WindowOptions& options, const Action& start) {
 
   const Platform& platform = Platform::Get();
   auto last = SteadyClock::now(), due = last;
-  while (!platform.quitRequested && !g_quitSignal) {
+  while (!platform.quitRequested && !QuitSignalled()) {
     const auto now = SteadyClock::now();
     const double delta = std::chrono::duration<double>(now - std::exchange(last, now)).count();
     const bool wasPaused = app.IsPaused();
@@ -218,6 +205,10 @@ void RunInWindow(const WindowOptions& options, const Action& start) {
     if (!speaker) {
       speaker.emplace();
       if (const auto icon = Bitmap::Decode(Resources::Bytes(options.icon).value_or(""))) display.SetIcon(*icon);
+    }
+    for (const std::string& link : folder.TakeLinks()) {
+      platform.addressOpened(link);
+      display.Raise();
     }
     platform.keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     const int rate = app.IsPaused() ? 20 : std::max(platform.targetFrameRate, 1);

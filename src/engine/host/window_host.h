@@ -19,6 +19,8 @@ struct WindowOptions {
 };
 
 // Opens the window, calls `start` in the new app, and runs it until it is closed. Throws when it cannot start.
+// When another copy runs with the data folder, it hands that copy the start address and returns at once instead, or
+// throws when there is none.
 void RunInWindow(const WindowOptions& options, const Action& start);
 
 // Pixels; no screen has a side outside these.

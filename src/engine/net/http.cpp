@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/base/app_state.h"
+#include "engine/base/log.h"
 #include "engine/host/platform.h"
 
 namespace engine::Http {
@@ -16,7 +17,9 @@ namespace {
 // The library and the two dozen that it pulls in take milliseconds to load, which a start that downloads nothing
 // should not spend: it is opened at the first request and kept for the process.
 struct Library {
-  Library() : handle(dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL)) {
+  Library() : handle((dlerror(), dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL))) {  // no earlier error to report
+    const char* error = handle ? nullptr : dlerror();
+    const std::string why = handle ? "libcurl.so.4 is older than 7.66" : error ? error : "libcurl.so.4 can't be opened";
     Find(easyInit, "curl_easy_init");
     Find(easySetopt, "curl_easy_setopt");
     Find(easyGetinfo, "curl_easy_getinfo");
@@ -28,6 +31,7 @@ struct Library {
     Find(multiPerform, "curl_multi_perform");
     Find(multiInfoRead, "curl_multi_info_read");
     Find(multiCleanup, "curl_multi_cleanup");
+    if (!isComplete) Log::Critical("Nothing can be downloaded: " + why);
   }
 
   template <class Function>
@@ -63,6 +67,7 @@ struct Transfer {
   CURL* easy = nullptr;
   std::string body;
   std::size_t reported = 0;
+  bool isTooLarge = false;
   std::optional<HttpState> end;
 };
 
@@ -84,7 +89,10 @@ struct Client {
 
 std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* context) {
   Transfer& transfer = *static_cast<Transfer*>(context);
-  if (transfer.body.size() + count > transfer.request.maxBytes) return 0;
+  if (transfer.body.size() + count > transfer.request.maxBytes) {
+    transfer.isTooLarge = true;
+    return 0;
+  }
   transfer.body.append(bytes, count);
   return count;
 }
@@ -125,7 +133,7 @@ int Get(const Owner& owner, HttpRequest request) {
   set(CURLOPT_MAXREDIRS, 5L);
   set(CURLOPT_NOSIGNAL, 1L);
   set(CURLOPT_CONNECTTIMEOUT_MS, std::lround(transfer.request.connectTimeout * 1000));
-  set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+  set(CURLOPT_LOW_SPEED_LIMIT, std::max(transfer.request.minSpeed, 1L));
   set(CURLOPT_LOW_SPEED_TIME, std::lround(std::ceil(transfer.request.stallTimeout)));
   set(CURLOPT_WRITEFUNCTION, Receive);
   set(CURLOPT_WRITEDATA, &transfer);
@@ -168,7 +176,8 @@ void Poll() {
     if (transfer.easy) Curl()->easyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     client.Close(transfer);
     const auto ended = client.transfers.extract(entry++);
-    if (transfer.owner) transfer.request.done({*transfer.end, static_cast<int>(status), std::move(transfer.body)});
+    if (transfer.owner)
+      transfer.request.done({*transfer.end, static_cast<int>(status), std::move(transfer.body), transfer.isTooLarge});
   }
 }
 

@@ -19,6 +19,7 @@ struct HttpResponse {
   HttpState state = HttpState::Error;
   int status = 0;
   std::string body;
+  bool isTooLarge = false;  // the body passed maxBytes, which makes the state Error
 
   bool IsSuccess() const { return state == HttpState::Finished && status >= 200 && status < 300; }
 };
@@ -29,7 +30,10 @@ struct HttpRequest {
   std::function<void(const HttpResponse&)> done;                              // exactly once
   std::function<void(std::int64_t received, std::int64_t total)> progress{};  // total is 0 when unknown
   float connectTimeout = 20;                                                  // seconds
-  float stallTimeout = 30;                                                    // seconds without a byte
+  // A transfer that averages under minSpeed bytes a second over stallTimeout seconds ends as TimedOut: a server that
+  // holds back or trickles is given up.
+  float stallTimeout = 15;  // seconds
+  long minSpeed = 1024;
   std::size_t maxBytes = 64 << 20;
 };
 

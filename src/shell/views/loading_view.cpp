@@ -20,17 +20,17 @@ void Build(Object& root) {
   cancel.SetActive(false);
 
   Object& failed = kit::Group(canvas, "Failed", kit::kFill);
-  Object& panel = kit::CatDialog(failed, "Download failed", {920, 640}, {.skin = 3, .animation = "sad"}).panel;
-  kit::Label(panel, "The song could not be loaded.\nPlease check your connection.",
-             {.offset = {0, 20}, .size = {760, 220}}, kit::kBody);
+  const kit::Dialog dialog = kit::CatDialog(failed, "Download failed", {920, 640}, {.skin = 3, .animation = "sad"});
+  Object& panel = dialog.panel;
+  Text& reason = kit::Label(panel, "", {.offset = {0, 20}, .size = {760, 220}}, kit::kBody);
   auto& back = kit::Button(panel, "Back", {.anchor = Anchor::Bottom, .offset = {-225, 140}, .size = {360, 150}},
                            {.color = kit::kGrape, .icon = "UI/home"});
   auto& reload = kit::Button(panel, "Reload", {.anchor = Anchor::Bottom, .offset = {195, 140}, .size = {420, 150}},
                              {.color = kit::kMint, .icon = "UI/replay"});
   failed.SetActive(false);
 
-  auto& controller =
-      root.Add<LoadingSceneController>(LoadingSceneController::View{loading, bar, cancel.GetObject(), failed});
+  auto& controller = root.Add<LoadingSceneController>(
+      LoadingSceneController::View{loading, bar, cancel.GetObject(), failed, dialog.title, reason});
   cancel.OnClick(controller, &LoadingSceneController::OnButtonCancelDownload);
   back.OnClick(controller, &LoadingSceneController::OnButtonBack);
   reload.OnClick(controller, &LoadingSceneController::OnButtonReload);

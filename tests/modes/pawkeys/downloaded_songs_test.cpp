@@ -33,7 +33,8 @@ class DownloadedSong : public testing::Test {
   static constexpr char kChart[] = "oOo-o.ooo";
 
   void Launch(const std::string& fileName = "far_away", bool first = false) {
-    player.emplace(HeadlessOptions{.dataFolder = folder / "data"}, [&] {
+    // In a folder of its own, as a catalogue that was served is listed for one run only.
+    player.emplace(HeadlessOptions{.dataFolder = folder / ("data" + std::to_string(++runs))}, [&] {
       HLGameConfig::Instance().URLStorages = {server.Address()};
       server.Serve("/GameConfigVersion.json", {R"({"Version": 2, "VersionSongServes": 2})"});
       server.Serve("/ListSongServers.json", {Catalogue(fileName, first)});
@@ -60,6 +61,7 @@ class DownloadedSong : public testing::Test {
   support::PawkeysBot& bot() { return bots.emplace(*player); }
 
   std::string audio;
+  int runs = 0;
   support::TempFolder folder;
   LoopbackServer server;
   std::optional<support::Player> player;
@@ -168,27 +170,38 @@ TEST_F(DownloadedSong, YumbleFetchesItTheSameWay) {
   EXPECT_TRUE(ClipSoundManager::Instance().SongClip());
 }
 
-// Whatever the server gives, the player gets the failure panel, and from it the home menu or the song.
+// Whatever the server gives, the player gets the failure panel, and from it the home menu or the song. A file that
+// came but can't be played is not fetched again in the same run, so the case after it starts the game anew.
 TEST_F(DownloadedSong, AMissingOrBrokenFileShowsTheFailurePanel) {
+  constexpr char kFailed[] = "Download failed", kRefused[] = "Song can't be played";
   Launch();
-  const std::pair<const char*, std::pair<Reply, Reply>> cases[] = {
-      {"no audio", {{.status = 404}, {Chart(kChart)}}},
-      {"no chart", {{audio}, {.status = 404}}},
-      {"not audio", {{"<html>not found</html>"}, {Chart(kChart)}}},
-      {"audio cut short", {{audio.substr(0, audio.size() / 3)}, {Chart(kChart)}}},
-      {"not a chart", {{audio}, {R"({"error": "no such file"})"}}},
-      {"broken chart", {{audio}, {Chart(kChart).substr(0, 30)}}},
+  const std::tuple<const char*, std::pair<Reply, Reply>, const char*> cases[] = {
+      {"no audio", {{.status = 404}, {Chart(kChart)}}, kFailed},
+      {"no chart", {{audio}, {.status = 404}}, kFailed},
+      {"not audio", {{"<html>not found</html>"}, {Chart(kChart)}}, kRefused},
+      {"audio cut short", {{audio.substr(0, audio.size() / 3)}, {Chart(kChart)}}, kRefused},
+      {"not a chart", {{audio}, {R"({"error": "no such file"})"}}, kRefused},
+      {"broken chart", {{audio}, {Chart(kChart).substr(0, 30)}}, kRefused},
   };
-  for (const auto& [name, replies] : cases) {
+  for (const auto& [name, replies, title] : cases) {
     SCOPED_TRACE(name);
     ServeSong(replies.first, replies.second);
     for (const char* file : {"Music/far_away.ogg", "Music/far_away.json"}) DataFolder::Remove(file);
     ChooseFarAway();
     player->WaitFor("Failed", kPatience);
+    EXPECT_TRUE(Board::ShowsText(title));
     EXPECT_FALSE(Board::Find("Progress"));
+    if (title == kRefused) {
+      const auto requests = server.Requests().size();
+      player->Tap("Reload");
+      player->WaitFor("Failed", kPatience);
+      EXPECT_TRUE(Board::ShowsText(title));
+      EXPECT_EQ(server.Requests().size(), requests);
+    }
     player->Tap("Back");
     player->ReachHome();
     player->Step(0.5);
+    if (title == kRefused) Launch();
   }
 
   ServeSong({audio}, {.status = 500});
