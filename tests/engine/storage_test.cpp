@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -97,6 +98,25 @@ TEST(DataFolder, AReadWaitsOnlyForTheWorkOnItsFile) {
   DataFolder::ChangeInBackground("save", [](std::string_view bytes) { return std::string(bytes) + " second"; });
   EXPECT_EQ(DataFolder::Read("save"), "first second");
   EXPECT_EQ(DataFolder::Read("Music/song.ogg"), "other");
+}
+
+// What someone else put in the way: a write replaces it, an append refuses it, and neither writes through it.
+TEST(Files, NeitherWritesThroughALinkNorIntoAPipe) {
+  const TempFolder folder;
+  const std::string outside = folder / "outside", pipe = folder / "pipe";
+  ASSERT_FALSE(Files::Write(outside, "kept"));
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const char* name : {"save", "save.tmp"}) {
+    std::filesystem::create_symlink(outside, folder / name);
+    EXPECT_FALSE(Files::Write(folder / "save", "new")) << name;
+    EXPECT_EQ(std::filesystem::symlink_status(folder / "save").type(), std::filesystem::file_type::regular) << name;
+    EXPECT_EQ(Files::Read(folder / "save"), "new") << name;
+    std::filesystem::remove(folder / "save");
+  }
+  std::filesystem::create_symlink(outside, folder / "log");
+  EXPECT_TRUE(Files::Append(folder / "log", "line\n"));
+  EXPECT_TRUE(Files::Append(pipe, "line\n")) << "without a reader it would wait for ever";
+  EXPECT_EQ(Files::Read(outside), "kept");
 }
 
 TEST(DataFolder, AFailedWriteIsToldOnceAFile) {
@@ -251,7 +271,8 @@ TEST(Records, KeepTheirOrderAndDefaultsAndRefuseWrongValues) {
   }
   Sample sample;
   EXPECT_FALSE(ReadFields(ParseJson(R"({"zebra": 4, "rate": 1e400, "list": [{"kind": 0}, 1]})"), sample));
-  EXPECT_EQ(ToJson(sample), R"({"zebra":4,"rate":0.1,"list":[]})") << "only the wrong fields keep their values";
+  EXPECT_EQ(ToJson(sample), R"({"zebra":4,"rate":0.1,"list":[{"kind":0}]})")
+      << "only the wrong values are left out: a field keeps its own, and a list the items that read";
 }
 
 TEST(Terms, FallBackToEnglish) {

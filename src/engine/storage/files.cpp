@@ -135,8 +135,9 @@ std::optional<std::string> Files::Write(const std::string& path, std::string_vie
   std::error_code ignored;
   const fs::path folder = fs::absolute(path, ignored).parent_path();
   const std::string temporary = path + ".tmp";
-  if (may(Create)) {
-    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+  // Made new, so that a link or a file planted under its name is replaced and never written through.
+  if (may(Create) && (unlink(temporary.c_str()) == 0 || errno == ENOENT)) {
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (file.number >= 0 && may(WriteStep::Write) && WriteAll(file.number, bytes) && may(Sync) &&
         fsync(file.number) == 0 && may(Rename) && rename(temporary.c_str(), path.c_str()) == 0) {
       // The new file is in place whether or not this works.
@@ -151,9 +152,11 @@ std::optional<std::string> Files::Write(const std::string& path, std::string_vie
 
 std::optional<std::string> Files::Append(const std::string& path, std::string_view bytes) {
   MakeFolderOf(path);
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+  // Never through a link, nor into a pipe or a device, which could also hold up the open.
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
   struct stat before {};
   if (file.number < 0 || fstat(file.number, &before) != 0) return Reason();
+  if (!S_ISREG(before.st_mode)) return "it is not a regular file";
   if (WriteAll(file.number, bytes)) return std::nullopt;
   const std::string reason = Reason();
   // Part of it may have gone in; what comes next must not be glued to that.

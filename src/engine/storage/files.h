@@ -18,11 +18,13 @@ inline constexpr std::size_t kMaxBytes = 256 << 20;
 
 // None for a file larger than `maxBytes`.
 std::optional<std::string> Read(const std::string& path, std::size_t maxBytes = kMaxBytes);
-// Makes the folders on the way. At any instant the disk holds the old file or the whole new one. Gives the reason of
-// a failure, or none. `proceed` is asked before each step, so that tests can break one.
+// Makes the folders on the way. At any instant the disk holds the old file or the whole new one. A link at the path or
+// at its "<path>.tmp" is replaced, never written through. Gives the reason of a failure, or none. `proceed` is asked
+// before each step, so that tests can break one.
 [[nodiscard]] std::optional<std::string> Write(const std::string& path, std::string_view bytes,
                                                const std::function<bool(WriteStep)>& proceed = nullptr);
-// Adds the bytes at the end of the file, whole or not at all. Gives the reason of a failure, or none.
+// Adds the bytes at the end of the file, whole or not at all; refuses a link or anything but a file. Gives the reason
+// of a failure, or none.
 [[nodiscard]] std::optional<std::string> Append(const std::string& path, std::string_view bytes);
 bool Exists(const std::string& path);
 void Remove(const std::string& path);
