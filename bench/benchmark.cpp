@@ -5,18 +5,29 @@
 // window's frame on the same driver and at the same size, the main thread's longest frame at launch or between scenes
 // to the 16 ms that a frame at 60 Hz leaves it, and the frames over those 16 ms. The milliseconds are printed.
 //
-// Each child starts with an empty cache of the programs that the driver builds, as on a machine's first launch; only
-// the launches timed as every later one keep theirs.
+// The names say which frames a figure counts, and how each is timed:
+//   launch_WxH.        the game's own window, from its second frame until home; timed_launch times the frames
+//   window_WxH.        the game on the headless driver, presented to a window, or offscreen_WxH. drawn into memory
+//   first_frame        the launch's first frame; after_first its others, until home
+//   scene_change       the ways into the five modes and home again; play the modes being played
+//   cpu                the main thread's own time on a CPU: what the frame costs it, which holds on a busy machine
+//   wall               the main thread's time on the frame, its waits for other threads included; of the present
+//                      only its own work counts, not its wait for the display
+//   until_drawn        the update's cpu, and then the time until the picture is done
+//   gap                from one frame on the screen to the next, which the frames are paced to
+//   cold_cache         with an empty cache of the programs that the driver builds, as on a machine's first launch;
+//                      so are the played setups, while the other launches keep theirs, as every later one does
 
 #include <SDL.h>
 #include <fmt/core.h>
 #include <sys/resource.h>
 
-#include <ctime>
 #include <fstream>
 #include <thread>
+#include <tuple>
 
 #include "engine/host/display.h"
+#include "engine/host/time.h"
 #include "engine/host/window_host.h"
 #include "engine/storage/files.h"
 #include "engine/storage/loader.h"
@@ -38,13 +49,6 @@ constexpr double kRefreshMs = 1000.0 / 60;  // what the window's frames are pace
 constexpr int kBareFrames = 300;
 
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
-
-// The calling thread's own time on a CPU: not the waits for other threads, nor the time that other programs take.
-double ThreadNow() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
 
 double Percentile(std::vector<double> values, double share) {
   if (values.empty()) return 0;
@@ -105,28 +109,33 @@ Output Run(const std::string& command, bool showErrors = false, const TempFolder
   return output;
 }
 
-// What timed_launch says of the frames until home: the longest time between two, and the main thread's most on one.
-std::pair<double, double> GapAndWork(const Output& game) {
-  double gap = 0, work = 0;
-  if (std::sscanf(game.lines.at(2).c_str(), "%lf %lf", &gap, &work) != 2) throw std::runtime_error("timed_launch?");
-  return {gap, work};
+// What timed_launch says of the frames after the first until home: the longest gap, wall and cpu, in ms.
+std::tuple<double, double, double> AfterFirst(const Output& game) {
+  double gap = 0, wall = 0, cpu = 0;
+  if (std::sscanf(game.lines.at(2).c_str(), "%lf %lf %lf", &gap, &wall, &cpu) != 3)
+    throw std::runtime_error("timed_launch?");
+  return {gap, wall, cpu};
 }
 
 // The first launch on a machine: the driver has built none of the programs yet, for the bare window either.
 void MeasureColdLaunch(Json& figures) {
-  std::vector<double> bare, first, works;
+  std::vector<double> bare, first, walls, cpus;
   for (int i = 0; i < kLaunches; ++i) {
     const TempFolder data;
     bare.push_back(Run("bare_window").times.at(0));
     const Output game = Run(fmt::format("timed_launch 540x960 {} {}", data.path, ResourceFolder()));
     first.push_back(game.times.at(0));
-    works.push_back(GapAndWork(game).second);
+    const auto [gap, wall, cpu] = AfterFirst(game);
+    walls.push_back(wall);
+    cpus.push_back(cpu);
   }
   fmt::print(
-      "without the driver's cache: first frame {:.0f} ms, bare {:.0f} ms; main thread's longest frame {:.0f} ms\n",
-      Percentile(first, 0.5) * 1000, Percentile(bare, 0.5) * 1000, Percentile(works, 0.5));
+      "with no cache of the driver's programs: first frame {:.0f} ms, bare {:.0f} ms; then until home the main "
+      "thread's longest frame, wall {:.0f} ms, cpu {:.0f} ms\n",
+      Percentile(first, 0.5) * 1000, Percentile(bare, 0.5) * 1000, Percentile(walls, 0.5), Percentile(cpus, 0.5));
   figures["first_frame_cold_cache_ratio"] = Percentile(first, 0.5) / Percentile(bare, 0.5);
-  figures["launch_540x960.cold_cache_longest_frame_ratio"] = Percentile(works, 0.5) / kBudgetMs;
+  figures["launch_540x960.cold_cache_after_first_longest_wall_ratio"] = Percentile(walls, 0.5) / kBudgetMs;
+  figures["launch_540x960.cold_cache_after_first_longest_cpu_ratio"] = Percentile(cpus, 0.5) / kBudgetMs;
 }
 
 // With the driver's cache, as every launch after the first.
@@ -135,7 +144,7 @@ void MeasureLaunch(Json& figures) {
   Run("bare_window", false, cache);
   for (const char* size : {"540x960", "1080x1920"})
     Run(fmt::format("timed_launch {} {} {}", size, firstData.path, ResourceFolder()), false, cache);
-  std::vector<double> bare, first, home, gaps, largeGaps, works, largeWorks;
+  std::vector<double> bare, first, home, gaps, largeGaps, walls, largeWalls, cpus, largeCpus;
   for (int i = 0; i < kLaunches + kLargeLaunches; ++i) {
     const bool isLarge = i >= kLaunches;
     const TempFolder data;
@@ -143,9 +152,10 @@ void MeasureLaunch(Json& figures) {
     const Output game =
         Run(fmt::format("timed_launch {} {} {}", isLarge ? "1080x1920" : "540x960", data.path, ResourceFolder()), false,
             cache);
-    const auto [gap, work] = GapAndWork(game);
+    const auto [gap, wall, cpu] = AfterFirst(game);
     (isLarge ? largeGaps : gaps).push_back(gap);
-    (isLarge ? largeWorks : works).push_back(work);
+    (isLarge ? largeWalls : walls).push_back(wall);
+    (isLarge ? largeCpus : cpus).push_back(cpu);
     if (isLarge) continue;
     first.push_back(game.times.at(0));
     home.push_back(game.times.at(1));
@@ -155,17 +165,20 @@ void MeasureLaunch(Json& figures) {
   };
   fmt::print("first frame: {:.0f} ms, bare {:.0f} ms; home after {:.2f} s\n", Percentile(first, 0.5) * 1000,
              Percentile(bare, 0.5) * 1000, Percentile(home, 0.5));
-  fmt::print("in the window from the first frame to home, {} and {} launches:\n", kLaunches, kLargeLaunches);
-  fmt::print("  main thread's longest frame: 540x960 {}, 1080x1920 {}\n", spread(works), spread(largeWorks));
-  fmt::print("  longest time between frames: 540x960 {}, 1080x1920 {}\n", spread(gaps), spread(largeGaps));
+  fmt::print("in the window from the second frame to home, {} and {} launches:\n", kLaunches, kLargeLaunches);
+  fmt::print("  main thread's longest frame, wall: 540x960 {}, 1080x1920 {}\n", spread(walls), spread(largeWalls));
+  fmt::print("  main thread's longest frame, cpu:  540x960 {}, 1080x1920 {}\n", spread(cpus), spread(largeCpus));
+  fmt::print("  longest time between frames:      540x960 {}, 1080x1920 {}\n", spread(gaps), spread(largeGaps));
   figures["first_frame_ratio"] = Percentile(first, 0.5) / Percentile(bare, 0.5);
   figures["home_seconds"] = Percentile(home, 0.5);
   // Of the game's own window; those of the played setups below come from the headless driver.
-  figures["launch_540x960.longest_frame_ratio"] = Percentile(works, 0.5) / kBudgetMs;
-  figures["launch_1080x1920.longest_frame_ratio"] = Percentile(largeWorks, 0.5) / kBudgetMs;
-  // Frames are paced to the refresh: 1 is as good as it gets.
-  figures["launch_540x960.longest_gap_ratio"] = Percentile(gaps, 0.5) / kRefreshMs;
-  figures["launch_1080x1920.longest_gap_ratio"] = Percentile(largeGaps, 0.5) / kRefreshMs;
+  for (const auto& [key, wall, cpu, gap] : {std::tuple("launch_540x960.", &walls, &cpus, &gaps),
+                                            {"launch_1080x1920.", &largeWalls, &largeCpus, &largeGaps}}) {
+    figures[key + std::string("after_first_longest_wall_ratio")] = Percentile(*wall, 0.5) / kBudgetMs;
+    figures[key + std::string("after_first_longest_cpu_ratio")] = Percentile(*cpu, 0.5) / kBudgetMs;
+    // Frames are paced to the refresh: 1 is as good as it gets.
+    figures[key + std::string("after_first_longest_gap_ratio")] = Percentile(*gap, 0.5) / kRefreshMs;
+  }
 }
 
 // Reading an object of many keys takes as long as reading a list of the same text: the ratio stays near 1.
@@ -193,31 +206,46 @@ void MeasureParsing(Json& figures) {
 }
 
 // The frames of one stretch of the game, in ms. The main thread's own time leaves out what it waits for: the software
-// rasteriser, which stands in for the GPU, and the other programs on the machine; so it is what the frame costs the
-// main thread.
+// rasteriser, which stands in for the GPU, the other threads and the other programs on the machine; so it is what the
+// frame costs the main thread. Its wall time until the present has its waits for the other threads too.
 struct Frames {
-  std::vector<double> update;  // the main thread's own time in the update
-  std::vector<double> work;    // its own time in the whole frame: update, paint, draw and present
-  std::vector<double> whole;   // the update's, and then the time until the picture is done
+  std::vector<double> update;      // the main thread's own time in the update
+  std::vector<double> cpu;         // its own time in the whole frame: update, paint, draw and present
+  std::vector<double> wall;        // from its start until it is presented, and then the present's own time
+  std::vector<double> untilDrawn;  // the update's own time, and then the time until the picture is done
 
   void Add(const Frames& other) {
-    for (const auto member : {&Frames::update, &Frames::work, &Frames::whole})
+    for (const auto member : {&Frames::update, &Frames::cpu, &Frames::wall, &Frames::untilDrawn})
       (this->*member).insert((this->*member).end(), (other.*member).begin(), (other.*member).end());
+  }
+  // The first frame, and the others.
+  std::pair<Frames, Frames> SplitFirst() const {
+    Frames first, rest;
+    for (const auto member : {&Frames::update, &Frames::cpu, &Frames::wall, &Frames::untilDrawn}) {
+      const std::vector<double>& all = this->*member;
+      (first.*member).assign(all.begin(), all.begin() + std::min<std::ptrdiff_t>(1, std::ssize(all)));
+      (rest.*member).assign(all.begin() + std::ssize(first.*member), all.end());
+    }
+    return {first, rest};
   }
   std::string Describe() const {
     return fmt::format(
-        "main thread's longest {:.1f} ms (update {:.1f}), {} of {} over {:.0f} ms; until drawn {:.1f} ms",
-        Longest(work), Longest(update), CountOver(work, kBudgetMs), work.size(), kBudgetMs, Longest(whole));
+        "main thread's longest {:.1f} ms wall, {:.1f} ms cpu (update {:.1f}), {} of {} over {:.0f} ms cpu; until drawn "
+        "{:.1f} ms",
+        Longest(wall), Longest(cpu), Longest(update), CountOver(cpu, kBudgetMs), cpu.size(), kBudgetMs,
+        Longest(untilDrawn));
   }
   Json Figures() const {
-    return {{"frames", work.size()},
-            {"longest_work", Longest(work)},
+    return {{"frames", cpu.size()},
+            {"longest_cpu", Longest(cpu)},
+            {"longest_wall", Longest(wall)},
             {"longest_update", Longest(update)},
-            {"longest_whole", Longest(whole)},
-            {"over_budget", CountOver(work, kBudgetMs)},
-            {"median", Percentile(whole, 0.5)},
-            {"p99", Percentile(whole, 0.99)},
-            {"work_p99", Percentile(work, 0.99)},
+            {"longest_until_drawn", Longest(untilDrawn)},
+            {"cpu_over_budget", CountOver(cpu, kBudgetMs)},
+            {"until_drawn_median", Percentile(untilDrawn, 0.5)},
+            {"until_drawn_p99", Percentile(untilDrawn, 0.99)},
+            {"cpu_p99", Percentile(cpu, 0.99)},
+            {"wall_p99", Percentile(wall, 0.99)},
             {"update_p99", Percentile(update, 0.99)}};
   }
 };
@@ -244,7 +272,7 @@ class Session {
     m_stretch = Stretch::Changes;
     player.ReachHome();
     player.Step(1);
-    launch = std::exchange(m_frames, {});
+    std::tie(launchFirst, launchAfterFirst) = std::exchange(m_frames, {}).SplitFirst();
   }
 
   // Times the way into a mode, the frames of `run`, and the way home.
@@ -260,11 +288,12 @@ class Session {
     const Frames home = std::exchange(m_frames, {});
     m_stretch = Stretch::Idle;
 
-    fmt::print(stderr,
-               "{:10} {:5} frames until drawn: median {:.2f}, p99 {:.2f} ms; main thread's p99 {:.2f} ms; peak {:.0f} "
-               "MiB\n",
-               mode, played.whole.size(), Percentile(played.whole, 0.5), Percentile(played.whole, 0.99),
-               Percentile(played.work, 0.99), MemoryMiB("VmHWM:"));
+    fmt::print(
+        stderr,
+        "{:10} {:5} frames until drawn: median {:.2f}, p99 {:.2f} ms; main thread's p99 {:.2f} ms wall, {:.2f} ms "
+        "cpu; peak {:.0f} MiB\n",
+        mode, played.untilDrawn.size(), Percentile(played.untilDrawn, 0.5), Percentile(played.untilDrawn, 0.99),
+        Percentile(played.wall, 0.99), Percentile(played.cpu, 0.99), MemoryMiB("VmHWM:"));
     fmt::print(stderr, "{:10} way in: {}\n{:10} way home: {}\n", "", into.Describe(), "", home.Describe());
     changes.Add(into);
     changes.Add(home);
@@ -276,7 +305,7 @@ class Session {
     player.Step(1);
   }
 
-  Frames launch, changes, play;
+  Frames launchFirst, launchAfterFirst, changes, play;
   int loadsInPlay = 0;
 
  private:
@@ -291,7 +320,7 @@ class Session {
       m_due = std::max(m_due + refresh, std::chrono::steady_clock::now());
       std::this_thread::sleep_until(m_due);
     }
-    const double startOnThread = ThreadNow();
+    const double start = Now(), startOnThread = ThreadNow();
     update();
     const double updated = ThreadNow();
     const bool isTimed =
@@ -300,12 +329,15 @@ class Session {
     const double painting = Now();
     Gpu& gpu = *Gpu::Get();
     gpu.Draw(player.GetApp().Paint());
+    const double presenting = Now(), presentingOnThread = ThreadNow();
     if (m_window) gpu.Present(false);
     gpu.WaitUntilDrawn();
     if (!isTimed) return;
+    const double endOnThread = ThreadNow();
     m_frames.update.push_back((updated - startOnThread) * 1000);
-    m_frames.work.push_back((ThreadNow() - startOnThread) * 1000);
-    m_frames.whole.push_back((updated - startOnThread + Now() - painting) * 1000);
+    m_frames.cpu.push_back((endOnThread - startOnThread) * 1000);
+    m_frames.wall.push_back((presenting - start + endOnThread - presentingOnThread) * 1000);
+    m_frames.untilDrawn.push_back((updated - startOnThread + Now() - painting) * 1000);
   }
 
   Setup m_setup;
@@ -401,7 +433,8 @@ void Play(const Setup& setup, bool measuresGrowth) {
     Platform::Get().isRealTime = false;  // waits for every load, so that the bots' timeouts hold at any speed
     if (measuresGrowth) figures["growth_mib"] = MeasureGrowth(session);
     figures["loads_in_play"] = session.loadsInPlay;
-    figures["launch"] = session.launch.Figures();
+    figures["launch_first"] = session.launchFirst.Figures();
+    figures["launch_after_first"] = session.launchAfterFirst.Figures();
     figures["changes"] = session.changes.Figures();
     figures["play"] = session.play.Figures();
   }
@@ -430,28 +463,41 @@ void Benchmark() {
                                                     setup.window ? "window" : "offscreen", setup.stride),
                                         true)
                                         .lines.back());
-    const Json &launch = played["launch"], &changes = played["changes"], &play = played["play"];
-    for (const auto& [name, stretch] : {std::pair("launch", &launch), {"between scenes", &changes}}) {
+    const Json &first = played["launch_first"], &play = played["play"];
+    const std::pair<const char*, const Json*> stretches[] = {{"launch_after_first", &played["launch_after_first"]},
+                                                             {"scene_change", &played["changes"]}};
+    fmt::print("{:18} main thread's {:.1f} ms wall, {:.1f} ms cpu (update {:.1f}); until drawn {:.1f} ms\n",
+               "launch_first_frame", first["longest_wall"].get<double>(), first["longest_cpu"].get<double>(),
+               first["longest_update"].get<double>(), first["longest_until_drawn"].get<double>());
+    for (const auto& [name, stretch] : stretches) {
       fmt::print(
-          "{:15} main thread's longest frame {:.1f} ms (update {:.1f}), {} of {} frames over {:.0f} ms; "
-          "longest until drawn {:.1f} ms\n",
-          name, (*stretch)["longest_work"].get<double>(), (*stretch)["longest_update"].get<double>(),
-          (*stretch)["over_budget"].get<int>(), (*stretch)["frames"].get<int>(), kBudgetMs,
-          (*stretch)["longest_whole"].get<double>());
+          "{:18} main thread's longest frame {:.1f} ms wall, {:.1f} ms cpu (update {:.1f}), {} of {} frames over "
+          "{:.0f} ms cpu; longest until drawn {:.1f} ms\n",
+          name, (*stretch)["longest_wall"].get<double>(), (*stretch)["longest_cpu"].get<double>(),
+          (*stretch)["longest_update"].get<double>(), (*stretch)["cpu_over_budget"].get<int>(),
+          (*stretch)["frames"].get<int>(), kBudgetMs, (*stretch)["longest_until_drawn"].get<double>());
     }
-    fmt::print("{:15} until drawn: median {:.2f} ms, p99 {:.2f} ms; main thread's p99 {:.2f} ms; peak {:.0f} MiB\n",
-               "in play", play["median"].get<double>(), play["p99"].get<double>(), play["work_p99"].get<double>(),
-               played["peak_mib"].get<double>());
+    fmt::print(
+        "{:18} until drawn: median {:.2f} ms, p99 {:.2f} ms; main thread's p99 {:.2f} ms wall, {:.2f} ms cpu; peak "
+        "{:.0f} MiB\n",
+        "play", play["until_drawn_median"].get<double>(), play["until_drawn_p99"].get<double>(),
+        play["wall_p99"].get<double>(), play["cpu_p99"].get<double>(), played["peak_mib"].get<double>());
 
     const std::string key = setup.Key() + ".";
-    for (const auto& [name, stretch] : {std::pair("launch", &launch), {"scene_change", &changes}}) {
-      figures[key + name + "_longest_frame_ratio"] = (*stretch)["longest_work"].get<double>() / kBudgetMs;
-      figures[key + name + "_frames_over_16ms"] = (*stretch)["over_budget"];
-      figures[key + name + "_longest_until_drawn_ratio"] = (*stretch)["longest_whole"].get<double>() / kBudgetMs;
+    figures[key + "launch_first_frame_wall_ratio"] = first["longest_wall"].get<double>() / kBudgetMs;
+    figures[key + "launch_first_frame_cpu_ratio"] = first["longest_cpu"].get<double>() / kBudgetMs;
+    figures[key + "launch_first_frame_until_drawn_ratio"] = first["longest_until_drawn"].get<double>() / kBudgetMs;
+    for (const auto& [name, stretch] : stretches) {
+      const std::string prefix = key + name;
+      figures[prefix + "_longest_wall_ratio"] = (*stretch)["longest_wall"].get<double>() / kBudgetMs;
+      figures[prefix + "_longest_cpu_ratio"] = (*stretch)["longest_cpu"].get<double>() / kBudgetMs;
+      figures[prefix + "_frames_over_16ms_cpu"] = (*stretch)["cpu_over_budget"];
+      figures[prefix + "_longest_until_drawn_ratio"] = (*stretch)["longest_until_drawn"].get<double>() / kBudgetMs;
     }
-    figures[key + "frame_median_ratio"] = play["median"].get<double>() / bareMs;
-    figures[key + "frame_p99_ratio"] = play["p99"].get<double>() / bareMs;
-    figures[key + "main_thread_p99_ratio"] = play["work_p99"].get<double>() / bareMs;
+    figures[key + "play_until_drawn_median_ratio"] = play["until_drawn_median"].get<double>() / bareMs;
+    figures[key + "play_until_drawn_p99_ratio"] = play["until_drawn_p99"].get<double>() / bareMs;
+    figures[key + "play_wall_p99_ratio"] = play["wall_p99"].get<double>() / bareMs;
+    figures[key + "play_cpu_p99_ratio"] = play["cpu_p99"].get<double>() / bareMs;
     figures[key + "loads_in_play"] = played["loads_in_play"];
     if (setup.window) continue;
     const double peakMiB = played["peak_mib"], baseMiB = setup.size == kSetups[0].size ? bareMiB : largeBareMiB;
@@ -467,7 +513,7 @@ void Benchmark() {
   }
 
   fmt::print("\n");
-  for (const auto& [key, figure] : figures.items()) fmt::print("{:52} {:.3g}\n", key, figure.get<double>());
+  for (const auto& [key, figure] : figures.items()) fmt::print("{:66} {:.3g}\n", key, figure.get<double>());
   if (const auto error = Files::Write(BuildFolder() + "/bench.json", figures.dump(2) + "\n"))
     throw std::runtime_error(*error);
 }

@@ -51,8 +51,7 @@ void AchievementManager::LoadAchievements() {
   const ProfileManager& profile = ProfileManager::Instance();
   m_lastDailyReset.clear();
   if (profile.AchievementUserValue().empty()) StoreStates();
-  const auto saved =
-      FromJson<AchievementUserModelList>(profile.AchievementUserValue()).value_or(AchievementUserModelList());
+  const auto saved = PartlyFromJson<AchievementUserModelList>(profile.AchievementUserValue());
   m_lastDailyReset = saved.LastDailyReset;
   for (AchievementDataModel& model : m_listAchievements) {
     if (const auto* state = FindBy(saved.ListAchievements, &AchievementUserModel::ID, model.ID)) model.Copy(*state);
@@ -70,7 +69,7 @@ Operator* AchievementManager::AddOperator(OperatorModel& condition) {
 void AchievementManager::RestoreAchievementsUserData() {
   const ProfileManager& profile = ProfileManager::Instance();
   if (profile.AchievementPropertiesValue().empty() || profile.AchievementUserValue().empty()) return;
-  const auto saved = FromJson<PropertyModelList>(profile.AchievementPropertiesValue()).value_or(PropertyModelList());
+  const auto saved = PartlyFromJson<PropertyModelList>(profile.AchievementPropertiesValue());
   for (const std::string& id : m_PropertiesIDs) {
     const PropertyModel* model = FindBy(saved.ListProperty, &PropertyModel::ID, id);
     SetPropertyValue(id, model ? model->CurrentValue : 0);

@@ -120,6 +120,19 @@ TEST_F(Achievements, SavedProgressSurvivesAReportBeforeLoadingAndDamageStartsOve
   }
 }
 
+TEST_F(Achievements, ASavedItemThatCannotBeReadLeavesTheOthers) {
+  defined = {Needs("a", {{"", "play_song", 2}})};
+  Start();
+  Profile().SetAchievementPropertiesValue(
+      R"({"ListProperty": [{"ID": "revive", "CurrentValue": "x"}, {"ID": "play_song", "CurrentValue": 2}]})");
+  Profile().SetAchievementUserValue(R"({"ListAchievements": [7, {"ID": "a", "IsClaimed": true}]})");
+  Manager().Initialize();
+  EXPECT_EQ(Manager().GetPropertyValue("play_song"), 2);
+  EXPECT_TRUE(State("a").IsUnlocked);
+  Manager().ClaimAchievement(defined[0]);
+  EXPECT_EQ(Profile().Coin(), 0) << "it was claimed before";
+}
+
 TEST_F(Achievements, ANewDayResetsTheDailyOnesAndStoresThatWithItsDate) {
   defined = {Needs("daily", {{"", "daily_play_song", 1}}, Daily), Needs("once", {{"", "play_song", 1}})};
   options.date = Dates::Parse("2030-12-31 01:00:00").value();

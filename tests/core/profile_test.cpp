@@ -27,7 +27,8 @@ struct Profile : CoreFixture {
 };
 
 TEST_F(Profile, AFirstStartWritesAFreshEncryptedProfile) {
-  Settled();
+  Open();  // at the very start of the game
+  app->Step(0.25);
   EXPECT_EQ(OnDisk().Level, 1);
   EXPECT_EQ(OnDisk().FirstTimePlayGame, "2030-06-15 12:00:00");
   EXPECT_EQ(DataFolder::Read("user_data")->find("Level"), std::string::npos);
@@ -130,7 +131,6 @@ TEST_F(Profile, AFieldThatCannotBeReadKeepsItsDefaultAndTheFileIsSetAside) {
       R"("LTVCurrent": -1e400)",
       R"("IsRated": 1)",
       R"("ID": 12)",
-      R"("ListUnlockedInstruments": ["Harp", 5])",
       R"("ListSongFavorited": "1, 2")",
       R"("ListMusicData": [{"SongID": 1, "HighStar": 2.5}])",
       R"("MusicDJResults": {"ID": 1})",
@@ -151,6 +151,33 @@ TEST_F(Profile, AFieldThatCannotBeReadKeepsItsDefaultAndTheFileIsSetAside) {
   Save("user_data", "{" + kept + R"(, "Gems": 3, "Level": null})");
   EXPECT_EQ(ToJson(Settled().UserData), expected);
   EXPECT_FALSE(DataFolder::Exists("user_data.unreadable")) << "what the game wrote, or an earlier version of it";
+}
+
+// A list keeps its items that read, whatever they hold. What was read is on the disk before anything more happens.
+TEST_F(Profile, AListKeepsTheItemsThatReadAndTheFileIsSetAside) {
+  const std::string lists = R"("ListUnlockedInstruments": ["Harp", 5, "Drum"],
+      "MusicDJResults": [{"musicName": "a", "highStar": 2}, {"musicName": "b", "highStar": "3"}, 7],
+      "ListMusicData": [{"SongID": 1, "HighStar": 2}, {"SongID": 2, "HighStar": 2.5}, null, {"SongID": 3}],
+      "YB_ListMusicData": [[1], {"SongID": 4, "HighScore": 90}],
+      "ListSongFavorited": [3, "x", 4, 1e400, -3000000000, 5],
+      "ListHighScore": [{"ID": 1, "Score": 10, "Star": true}, {"ID": 2, "Score": 20, "Star": 1}],
+      "ListThemeUnlocked": [], "ListSongOwned": "1, 2", "Coin": 777,
+      "FirstTimePlayGame": "2030-01-01 00:00:00", "LastTimePlay": "2030-06-15 11:00:00")";
+  const UserDataModel expected{.ListUnlockedInstruments = {"Harp", "Drum"},
+                               .MusicDJResults = {{.musicName = "a", .highStar = 2}},
+                               .ListMusicData = {{.SongID = 1, .HighStar = 2}, {.SongID = 3}},
+                               .YB_ListMusicData = {{.SongID = 4, .HighScore = 90}},
+                               .FirstTimePlayGame = "2030-01-01 00:00:00",
+                               .LastTimePlay = "2030-06-15 11:00:00",
+                               .Coin = 777,
+                               .ListSongFavorited = {3, 4, 5},
+                               .ListHighScore = {{.ID = 2, .Score = 20, .Star = 1}}};
+  Save("user_data", "{" + lists + "}");
+  const auto written = DataFolder::Read("user_data");
+  EXPECT_EQ(ToJson(Open().UserData), ToJson(expected));
+  app->Step(0.25);
+  EXPECT_EQ(ToJson(OnDisk()), ToJson(expected));
+  EXPECT_EQ(DataFolder::Read("user_data.unreadable"), written);
 }
 
 TEST_F(Profile, AFileOfAnotherVersionKeepsWhatItKnows) {

@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
+#include <future>
 
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
@@ -48,6 +50,73 @@ TEST(Files, AnAppendThatFailsPartWayLeavesNothingOfItself) {
   };
   EXPECT_EXIT(appendPastTheLimit(), testing::ExitedWithCode(0), "");
   EXPECT_EQ(Files::Read(path), "first\nok\n");
+}
+
+// Whether `call` returns only after work on the disk that is held up until it is back: work named `held`, or naming no
+// file when that is empty. Where the call ought to wait the work lets itself go after 50 ms, else after 10 s.
+bool WaitsForHeldWork(const std::string& held, bool ought, const Action& call) {
+  std::atomic<bool> done = false;
+  std::promise<void> release;
+  auto work = [&, released = release.get_future().share(), hold = std::chrono::milliseconds(ought ? 50 : 10'000)] {
+    released.wait_for(hold);
+    done = true;
+  };
+  held.empty() ? DataFolder::RunInBackground(work) : DataFolder::RunInBackground(held, work);
+  call();
+  const bool waited = done;
+  release.set_value();
+  DataFolder::FinishWrites();
+  return waited;
+}
+
+TEST(DataFolder, AReadWaitsOnlyForTheWorkOnItsFile) {
+  const TempFolder folder;
+  const TestApp app({.dataFolder = folder.path});
+  Platform::Get().isRealTime = true;
+  const struct {
+    std::string held, file;
+    bool waits;
+  } cases[] = {{"save", "save", true},   {"save", "Music/song.ogg", false}, {"Music//song.ogg", "Music/song.ogg", true},
+               {"log", "log.old", true}, {"log.old", "log", false},         {"", "Music/song.ogg", true}};
+  for (const auto& [held, file, waits] : cases) {
+    SCOPED_TRACE(held + " held, " + file);
+    ASSERT_FALSE(DataFolder::Write(file, "bytes"));
+    std::optional<std::string> read, writeError;
+    bool exists = false;
+    EXPECT_EQ(WaitsForHeldWork(held, waits, [&] { read = DataFolder::Read(file); }), waits) << "read";
+    EXPECT_EQ(WaitsForHeldWork(held, waits, [&] { exists = DataFolder::Exists(file); }), waits) << "exists";
+    EXPECT_EQ(WaitsForHeldWork(held, waits, [&] { writeError = DataFolder::Write(file, "new"); }), waits) << "write";
+    EXPECT_EQ(WaitsForHeldWork(held, waits, [&] { DataFolder::Remove(file); }), waits) << "remove";
+    EXPECT_EQ(read, "bytes");
+    EXPECT_TRUE(exists);
+    EXPECT_FALSE(writeError);
+    EXPECT_FALSE(DataFolder::Exists(file));
+  }
+  // What was asked for before is what a read finds.
+  DataFolder::WriteInBackground("save", "first");
+  DataFolder::WriteInBackground("Music/song.ogg", "other");
+  DataFolder::ChangeInBackground("save", [](std::string_view bytes) { return std::string(bytes) + " second"; });
+  EXPECT_EQ(DataFolder::Read("save"), "first second");
+  EXPECT_EQ(DataFolder::Read("Music/song.ogg"), "other");
+}
+
+// What someone else put in the way: a write replaces it, an append refuses it, and neither writes through it.
+TEST(Files, NeitherWritesThroughALinkNorIntoAPipe) {
+  const TempFolder folder;
+  const std::string outside = folder / "outside", pipe = folder / "pipe";
+  ASSERT_FALSE(Files::Write(outside, "kept"));
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const char* name : {"save", "save.tmp"}) {
+    std::filesystem::create_symlink(outside, folder / name);
+    EXPECT_FALSE(Files::Write(folder / "save", "new")) << name;
+    EXPECT_EQ(std::filesystem::symlink_status(folder / "save").type(), std::filesystem::file_type::regular) << name;
+    EXPECT_EQ(Files::Read(folder / "save"), "new") << name;
+    std::filesystem::remove(folder / "save");
+  }
+  std::filesystem::create_symlink(outside, folder / "log");
+  EXPECT_TRUE(Files::Append(folder / "log", "line\n"));
+  EXPECT_TRUE(Files::Append(pipe, "line\n")) << "without a reader it would wait for ever";
+  EXPECT_EQ(Files::Read(outside), "kept");
 }
 
 TEST(DataFolder, AFailedWriteIsToldOnceAFile) {
@@ -202,7 +271,8 @@ TEST(Records, KeepTheirOrderAndDefaultsAndRefuseWrongValues) {
   }
   Sample sample;
   EXPECT_FALSE(ReadFields(ParseJson(R"({"zebra": 4, "rate": 1e400, "list": [{"kind": 0}, 1]})"), sample));
-  EXPECT_EQ(ToJson(sample), R"({"zebra":4,"rate":0.1,"list":[]})") << "only the wrong fields keep their values";
+  EXPECT_EQ(ToJson(sample), R"({"zebra":4,"rate":0.1,"list":[{"kind":0}]})")
+      << "only the wrong values are left out: a field keeps its own, and a list the items that read";
 }
 
 TEST(Terms, FallBackToEnglish) {

@@ -8,14 +8,20 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/hl_game_config.h"
+#include "core/records/user_data_model.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/record_json.h"
 #include "support/player.h"
 #include "support/process.h"
 
 namespace {
 
 using namespace support;
+using Harlune::HLGameConfig;
+using Harlune::kSaveKey;
+using Harlune::UserDataModel;
 using testing::HasSubstr;
 
 std::string Program() { return BuildFolder() + "/purrloop"; }
@@ -78,7 +84,7 @@ TEST(Program, AHangupOrAnInterruptQuitsAsTheCloseButtonDoes) {
     Process game({Program(), "--size", "270x480"},
                  {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + folder.path});
     ASSERT_TRUE(Eventually([&] { return Files::Exists(data + "/settings.json") || game.HasEnded(); })) << game.Err();
-    ASSERT_FALSE(Files::Exists(data + "/user_data")) << "the new profile is written only when the game ends";
+    EXPECT_TRUE(Eventually([&] { return Files::Exists(data + "/user_data"); })) << "a new profile is written at once";
     game.Send(signal);
     EXPECT_EQ(game.Wait(), 0) << game.Err();
     EXPECT_TRUE(Files::Exists(data + "/user_data"));
@@ -149,6 +155,57 @@ TEST(Program, RunsOneCopyForEachDataFolderAndHandsItTheLinksOfTheNext) {
   Process next(withLink, kOffscreen);
   EXPECT_TRUE(logged(R"({"id":"again"})")) << "the lock goes with the copy that held it";
   EXPECT_EQ(next.Close(), 0) << next.Err();
+}
+
+Process Offscreen(const std::string& data) {
+  return Process({Program(), "--size", "270x480", "--data-dir", data}, kOffscreen);
+}
+
+// Of a damaged profile the game keeps what it could read, and writes that at once: a crash loses none of it.
+TEST(Program, WritesAProfileThatWasSetAsideAtOnce) {
+  const TempFolder data;
+  {
+    const TestApp before({.dataFolder = data.path});
+    ASSERT_FALSE(HLGameConfig::SaveSetting().Save("user_data", kSaveKey,
+                                                  R"({"Coin": 777, "Level": "2", "ListSongFavorited": [3, "x", 4]})"));
+  }
+  Process game = Offscreen(data.path);
+  const auto written = [&] {
+    return Files::Exists(data / "user_data") && Files::Exists(data / "user_data.unreadable");
+  };
+  ASSERT_TRUE(Eventually([&] { return written() || game.HasEnded(); })) << game.Err();
+  game.Send(SIGKILL);
+  EXPECT_EQ(game.Wait(), -1);
+  const TestApp after({.dataFolder = data.path});
+  const auto profile = FromJson<UserDataModel>(HLGameConfig::SaveSetting().Load("user_data", kSaveKey).value_or(""));
+  ASSERT_TRUE(profile);
+  EXPECT_EQ(profile->Coin, 777);
+  EXPECT_EQ(profile->Level, 1);
+  EXPECT_THAT(profile->ListSongFavorited, testing::ElementsAre(3, 4));
+  EXPECT_TRUE(Files::Exists(data / "user_data.unreadable"));
+}
+
+TEST(Program, WritesNothingThroughALinkPlantedInItsDataFolder) {
+  const TempFolder folder;
+  const std::string data = folder / "data",
+                    names[] = {"settings.json.tmp", "user_data.tmp", "RemoteConfigData.tmp", "analytics.jsonl"};
+  std::filesystem::create_directory(data);
+  for (const std::string& name : names) {
+    ASSERT_FALSE(Files::Write(folder / name, "the player's own file"));
+    std::filesystem::create_symlink(folder / name, data + "/" + name);
+  }
+  const char* saved[] = {"settings.json", "user_data", "RemoteConfigData"};
+  Process game = Offscreen(data);
+  ASSERT_TRUE(Eventually([&] {
+    return std::ranges::all_of(saved, [&](const char* name) { return Files::Exists(data + "/" + name); }) ||
+           game.HasEnded();
+  })) << game.Err();
+  EXPECT_EQ(game.Close(), 0) << game.Err();
+  for (const std::string& name : names) EXPECT_EQ(Files::Read(folder / name), "the player's own file") << name;
+  for (const char* name : saved) {
+    EXPECT_EQ(std::filesystem::symlink_status(data + "/" + name).type(), std::filesystem::file_type::regular) << name;
+  }
+  EXPECT_THAT(game.Err(), testing::Not(HasSubstr("cannot save")));
 }
 
 // A pixel of the screen file that Xvfb keeps, as 0xRRGGBB.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 
 #include "core/events/event_handler.h"
 #include "core/records/phase_data.h"
@@ -146,8 +147,8 @@ class ProfileManager : public SingletonComponent<ProfileManager> {
 
   static inline std::recursive_mutex m_lockSaveData;
   bool m_isInit = false;
-  bool m_mayWrite = false;  // the file has been read, or there is none that a write would destroy
-  double m_lastTimeSave = 0;
+  bool m_mayWrite = false;               // the file has been read, or there is none that a write would destroy
+  std::optional<double> m_lastTimeSave;  // game time of the last write started; none before the first
 
   bool m_isNeedCheckLTV = false;
   bool m_isLTVDayAvailable = false;

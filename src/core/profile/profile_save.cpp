@@ -36,7 +36,8 @@ void ProfileManager::CreateNewUserData() {
 void ProfileManager::SaveLocalUserData(bool forceSave) {
   const std::scoped_lock lock(m_lockSaveData);
   if (!forceSave && HLSceneManager::Instance().CurrentSceneSave == SceneID::MainGame) return;
-  if (Time::Now() - m_lastTimeSave < MIN_TIME_SAVE) return;
+  // A request soon after the last is covered by the write that it started, which takes the profile as it is then.
+  if (m_lastTimeSave && Time::Now() - *m_lastTimeSave < MIN_TIME_SAVE) return;
   m_lastTimeSave = Time::Now();
   Spawn(*this, IESaveLocalData());
 }

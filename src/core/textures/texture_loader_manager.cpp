@@ -49,8 +49,9 @@ void TextureLoaderManager::DownloadAvatar(const std::string& userID, Callback ac
     const TextureRef texture = answer.IsSuccess() ? DecodeTexture(answer.body) : nullptr;
     if (!texture) return;
     Deliver(url, texture, userID, actionSuccess);
+    const std::string file = AvatarFile(userID);
     DataFolder::RunInBackground(
-        [texture, path = *DataFolder::PathOf(AvatarFile(userID))] { TextureUtility::SaveTexture(*texture, path); });
+        file, [texture, path = *DataFolder::PathOf(file)] { TextureUtility::SaveTexture(*texture, path); });
   };
   Http::Get(*this, {url, done});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 #include "engine/base/app_state.h"
 
@@ -41,6 +42,12 @@ void Clock::Advance(double wallDelta, double audioPlayed) {
 void Clock::Skip(double wallDelta) {
   realNow += wallDelta;
   m_skipped = true;
+}
+
+double ThreadNow() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
 namespace Time {

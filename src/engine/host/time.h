@@ -23,6 +23,9 @@ struct Clock {
   bool m_skipped = true;
 };
 
+// Seconds of the calling thread's own time on a CPU: not its waits, nor the time that other threads or programs take.
+double ThreadNow();
+
 namespace Time {
 double Now();         // game time: scaled, stands still during an app pause
 float Delta();        // game time since the last frame

@@ -16,6 +16,7 @@
 #include "engine/host/folder_lock.h"
 #include "engine/host/quit_signals.h"
 #include "engine/host/speaker.h"
+#include "engine/host/time.h"
 #include "engine/input/input.h"
 #include "engine/storage/resources.h"
 #include "engine/storage/save_store.h"
@@ -82,6 +83,35 @@ Platform DesktopPlatform(const WindowOptions& options, const Display& display, R
   }
   return platform;
 }
+
+// The main thread's time on the frame being made, paused while it sleeps.
+class FrameTimer {
+ public:
+  void Pause() {
+    m_times.wall += std::chrono::duration<double>(SteadyClock::now() - m_wallStart).count();
+    m_times.cpu += ThreadNow() - m_cpuStart;
+  }
+  void Resume() {
+    m_wallStart = SteadyClock::now();
+    m_cpuStart = ThreadNow();
+  }
+  // Presents, and starts on the next frame. The present's own work counts, but not its waits.
+  FrameTimes Present(Gpu& gpu, bool verticalSync) {
+    Pause();
+    FrameTimes times = std::exchange(m_times, {});
+    const double cpuStart = ThreadNow();
+    gpu.Present(verticalSync);
+    Resume();
+    times.wall += m_cpuStart - cpuStart;
+    times.cpu += m_cpuStart - cpuStart;
+    return times;
+  }
+
+ private:
+  FrameTimes m_times;
+  SteadyClock::time_point m_wallStart = SteadyClock::now();
+  double m_cpuStart = ThreadNow();
+};
 
 // Turns the window's events into the app's input.
 class EventPump {
@@ -188,6 +218,7 @@ void RunInWindow(const WindowOptions& options, const Action& start) {
 
   const Platform& platform = Platform::Get();
   auto last = SteadyClock::now(), due = last;
+  FrameTimer timer;
   while (!platform.quitRequested && !QuitSignalled()) {
     const auto now = SteadyClock::now();
     const double delta = std::chrono::duration<double>(now - std::exchange(last, now)).count();
@@ -198,8 +229,8 @@ void RunInWindow(const WindowOptions& options, const Action& start) {
       if (speaker) speaker->Advance(delta);
       app.Update(delta);
       display.GetGpu().Draw(app.Paint());
-      display.GetGpu().Present(platform.verticalSync);
-      if (options.afterFrame) options.afterFrame();
+      const FrameTimes times = timer.Present(display.GetGpu(), platform.verticalSync);
+      if (options.afterFrame) options.afterFrame(times);
     }
     // What the first frame does not need comes after it.
     if (!speaker) {
@@ -213,7 +244,9 @@ void RunInWindow(const WindowOptions& options, const Action& start) {
     platform.keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     const int rate = app.IsPaused() ? 20 : std::max(platform.targetFrameRate, 1);
     due = std::max(due + std::chrono::nanoseconds(1'000'000'000 / rate), SteadyClock::now());
+    timer.Pause();
     std::this_thread::sleep_until(due);
+    timer.Resume();
   }
 }
 

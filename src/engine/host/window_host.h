@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,13 @@
 
 namespace engine {
 
+// What a frame cost the main thread, in seconds, from the end of the last present, its pacing sleep left out. Of the
+// present only its own work on the CPU counts: what it waits for is the display's.
+struct FrameTimes {
+  double wall = 0;  // with the main thread's waits for other threads
+  double cpu = 0;   // the main thread's own time
+};
+
 struct WindowOptions {
   std::string title;
   std::string icon;  // a PNG among the resources
@@ -15,7 +23,7 @@ struct WindowOptions {
   std::string dataFolder;
   std::string resourceFolder;
   std::string startAddress;
-  Action afterFrame;  // optional; runs once a frame is on the screen
+  std::function<void(const FrameTimes&)> afterFrame;  // optional; runs once a frame is on the screen
 };
 
 // Opens the window, calls `start` in the new app, and runs it until it is closed. Throws when it cannot start.

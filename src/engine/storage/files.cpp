@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -67,15 +68,38 @@ struct Writer {
     failures.told.clear();
     failures.first.reset();
   }
-  std::future<void> last;
+  std::shared_future<void> last, lastUnnamed;  // work that names no file may touch any
+  std::map<std::string, std::shared_future<void>> lastByName;
   Worker worker;
+
+  void Run(std::string_view name, std::function<void()> work) {
+    last = worker.Run(std::move(work)).share();
+    std::erase_if(lastByName, [](const auto& entry) { return IsDone(entry.second); });
+    (name.empty() ? lastUnnamed : lastByName[Key(name)]) = last;
+  }
+  // Waits for the work so far that may touch the file, which includes the files named after the ones that work names:
+  // their temporary copies, their old lines.
+  void WaitFor(std::string_view name) const {
+    if (lastUnnamed.valid()) lastUnnamed.wait();
+    const std::string key = Key(name);
+    for (const auto& [written, job] : lastByName) {
+      if (key.starts_with(written)) job.wait();
+    }
+  }
+
+ private:
+  // One spelling for each file: "a//b" and "./a/b" are "a/b".
+  static std::string Key(std::string_view name) { return fs::path(name).lexically_normal().generic_string(); }
+  static bool IsDone(const std::shared_future<void>& job) {
+    return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  }
 };
 
 // Writes what `make` gives for the full path; none fails.
 void WriteThere(std::string_view name, std::function<std::optional<std::string>(const std::string&)> make,
                 DataFolder::WriteDone done, DataFolder::Keeps keeps) {
-  DataFolder::RunInBackground([path = DataFolder::PathOf(name), make = std::move(make), done = std::move(done), keeps,
-                               main = Dispatcher::Main()] {
+  DataFolder::RunInBackground(name, [path = DataFolder::PathOf(name), make = std::move(make), done = std::move(done),
+                                     keeps, main = Dispatcher::Main()] {
     std::optional<std::string> error = kOutside;
     if (path) {
       const auto bytes = make(*path);
@@ -111,8 +135,9 @@ std::optional<std::string> Files::Write(const std::string& path, std::string_vie
   std::error_code ignored;
   const fs::path folder = fs::absolute(path, ignored).parent_path();
   const std::string temporary = path + ".tmp";
-  if (may(Create)) {
-    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+  // Made new, so that a link or a file planted under its name is replaced and never written through.
+  if (may(Create) && (unlink(temporary.c_str()) == 0 || errno == ENOENT)) {
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (file.number >= 0 && may(WriteStep::Write) && WriteAll(file.number, bytes) && may(Sync) &&
         fsync(file.number) == 0 && may(Rename) && rename(temporary.c_str(), path.c_str()) == 0) {
       // The new file is in place whether or not this works.
@@ -127,9 +152,11 @@ std::optional<std::string> Files::Write(const std::string& path, std::string_vie
 
 std::optional<std::string> Files::Append(const std::string& path, std::string_view bytes) {
   MakeFolderOf(path);
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+  // Never through a link, nor into a pipe or a device, which could also hold up the open.
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
   struct stat before {};
   if (file.number < 0 || fstat(file.number, &before) != 0) return Reason();
+  if (!S_ISREG(before.st_mode)) return "it is not a regular file";
   if (WriteAll(file.number, bytes)) return std::nullopt;
   const std::string reason = Reason();
   // Part of it may have gone in; what comes next must not be glued to that.
@@ -166,21 +193,21 @@ std::optional<std::string> NameOf(std::string_view fullPath) {
 }
 
 std::optional<std::string> Read(std::string_view name, std::size_t maxBytes) {
-  FinishWrites();
+  AppState<Writer>().WaitFor(name);
   Loader::CountLoad(name);
   const auto path = PathOf(name);
   return path ? Files::Read(*path, maxBytes) : std::nullopt;
 }
 
 std::optional<std::string> Write(std::string_view name, std::string_view bytes) {
-  FinishWrites();
+  AppState<Writer>().WaitFor(name);
   const auto path = PathOf(name);
   return path ? Files::Write(*path, bytes) : kOutside;
 }
 
-void RunInBackground(std::function<void()> work) {
-  Writer& writer = AppState<Writer>();
-  writer.last = writer.worker.Run(std::move(work));
+void RunInBackground(std::function<void()> work) { AppState<Writer>().Run({}, std::move(work)); }
+void RunInBackground(std::string_view name, std::function<void()> work) {
+  AppState<Writer>().Run(name, std::move(work));
 }
 
 void FinishWrites() {
@@ -213,13 +240,13 @@ std::optional<WriteFailure> FirstFailure() {
 }
 
 bool Exists(std::string_view name) {
-  FinishWrites();
+  AppState<Writer>().WaitFor(name);
   const auto path = PathOf(name);
   return path && Files::Exists(*path);
 }
 
 void Remove(std::string_view name) {
-  FinishWrites();
+  AppState<Writer>().WaitFor(name);
   if (const auto path = PathOf(name)) Files::Remove(*path);
 }
 

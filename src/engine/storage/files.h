@@ -18,11 +18,13 @@ inline constexpr std::size_t kMaxBytes = 256 << 20;
 
 // None for a file larger than `maxBytes`.
 std::optional<std::string> Read(const std::string& path, std::size_t maxBytes = kMaxBytes);
-// Makes the folders on the way. At any instant the disk holds the old file or the whole new one. Gives the reason of
-// a failure, or none. `proceed` is asked before each step, so that tests can break one.
+// Makes the folders on the way. At any instant the disk holds the old file or the whole new one. A link at the path or
+// at its "<path>.tmp" is replaced, never written through. Gives the reason of a failure, or none. `proceed` is asked
+// before each step, so that tests can break one.
 [[nodiscard]] std::optional<std::string> Write(const std::string& path, std::string_view bytes,
                                                const std::function<bool(WriteStep)>& proceed = nullptr);
-// Adds the bytes at the end of the file, whole or not at all. Gives the reason of a failure, or none.
+// Adds the bytes at the end of the file, whole or not at all; refuses a link or anything but a file. Gives the reason
+// of a failure, or none.
 [[nodiscard]] std::optional<std::string> Append(const std::string& path, std::string_view bytes);
 bool Exists(const std::string& path);
 void Remove(const std::string& path);
@@ -38,7 +40,7 @@ struct WriteFailure {
 };
 
 // The player's files, by paths relative to the data folder. A path that leads outside it names no file and cannot be
-// written. Main thread only; every operation sees the writes that came before it.
+// written. Main thread only; every operation sees the writes that came before it, and waits for those of its file only.
 namespace DataFolder {
 
 const std::string& Path();
@@ -49,6 +51,9 @@ std::optional<std::string> Read(std::string_view name, std::size_t maxBytes = Fi
 [[nodiscard]] std::optional<std::string> Write(std::string_view name, std::string_view bytes);  // as Files::Write
 // Runs disk work off the main thread, in order, and before the app ends.
 void RunInBackground(std::function<void()> work);
+// The same for work that touches no file but `name` and those named after it, such as "<name>.old": only what reads,
+// writes or removes those waits for it.
+void RunInBackground(std::string_view name, std::function<void()> work);
 void FinishWrites();
 // The reason of a failure, or none.
 using WriteDone = std::function<void(const std::optional<std::string>& error)>;

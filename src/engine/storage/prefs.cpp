@@ -48,7 +48,7 @@ void SaveChanges(bool retry) {
   State& state = AppState<State>();
   if (!std::exchange(state.changed, false) && !(retry && *state.failed)) return;
   DataFolder::RunInBackground(
-      [path = *DataFolder::PathOf(kFile), text = DumpJson(state.values), failed = state.failed] {
+      kFile, [path = *DataFolder::PathOf(kFile), text = DumpJson(state.values), failed = state.failed] {
         const auto error = Files::Write(path, text);
         *failed = error.has_value();
         if (error) DataFolder::ReportFailure(path, *error);

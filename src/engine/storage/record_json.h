@@ -58,15 +58,37 @@ inline constexpr bool kIsShared<std::shared_ptr<T>> = true;
 template <class T>
 bool ReadValue(const Json& json, T& value);
 
-// Reads a record field by field: a field that is missing, null or of the wrong type keeps its value, and unknown keys
-// are ignored. False when the JSON is no object or a field was of the wrong type.
+// Reads a list item by item and keeps the items that read whole. False, with the list as it was, for JSON that is no
+// list; false too when an item was left out.
+template <class T>
+bool ReadItems(const Json& json, std::vector<T>& list) {
+  if (!json.is_array()) return false;
+  std::vector<T> read;
+  bool whole = true;
+  for (const Json& item : json) {
+    if (!ReadValue(item, read.emplace_back())) {
+      read.pop_back();
+      whole = false;
+    }
+  }
+  list = std::move(read);
+  return whole;
+}
+
+// Reads a record field by field: a field that is missing, null or of the wrong type keeps its value, a list keeps the
+// items that read, and unknown keys are ignored. False when the JSON is no object or a value was of the wrong type.
 template <Record T>
 bool ReadFields(const Json& json, T& record) {
   if (!json.is_object()) return false;
   bool whole = true;
   record.VisitFields([&](std::string_view name, auto& field) {
     const auto item = json.find(name);
-    if (item != json.end() && !item->is_null()) whole = ReadValue(*item, field) && whole;
+    if (item == json.end() || item->is_null()) return;
+    if constexpr (kIsList<std::remove_cvref_t<decltype(field)>>) {
+      whole = ReadItems(*item, field) && whole;
+    } else {
+      whole = ReadValue(*item, field) && whole;
+    }
   });
   return whole;
 }
@@ -136,6 +158,14 @@ template <class T>
 std::optional<T> FromJson(std::string_view text) {
   T record{};
   return ReadValue(ParseJson(text), record) ? std::optional(std::move(record)) : std::nullopt;
+}
+
+// What can be read of a record, as by ReadFields; the defaults for a text that is no record.
+template <Record T>
+T PartlyFromJson(std::string_view text) {
+  T record{};
+  ReadFields(ParseJson(text), record);
+  return record;
 }
 
 // A record among the built-in resources; none when it is missing, and with a logged error when it is wrong.

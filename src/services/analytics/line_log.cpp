@@ -10,7 +10,7 @@ void AppendLine(const std::string& name, std::string line) {
   namespace fs = std::filesystem;
   const auto path = engine::DataFolder::PathOf(name);
   if (!path || line.size() >= kLineLogBytes) return;
-  engine::DataFolder::RunInBackground([path = *path, line = std::move(line) + '\n'] {
+  engine::DataFolder::RunInBackground(name, [path = *path, line = std::move(line) + '\n'] {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     if (!error && size + line.size() > kLineLogBytes) {
