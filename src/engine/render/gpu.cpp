@@ -36,11 +36,6 @@ const SDL_BlendMode kPremultiplied =
     SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
-// The ways of drawing that a driver may build a program of its own for: without a texture, and with one whose sides
-// are powers of two or not; each blended and not. None of them: no texture.
-constexpr Int2 kWarmUpTextures[] = {{0, 0}, {3, 3}, {2, 2}, {3, 2}, {2, 3}};
-constexpr int kWarmUps = 2 * static_cast<int>(std::size(kWarmUpTextures));
-
 }  // namespace
 
 Gpu* Gpu::Get() { return g_gpu; }
@@ -58,15 +53,6 @@ Gpu::Gpu(SDL_Window* window, Int2 frameSize)
   if (!renderer) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
   m_renderer.reset(renderer, SDL_DestroyRenderer);
   SDL_RenderSetLogicalSize(renderer, frameSize.x, frameSize.y);
-  // Made before the first frame: made just before it was drawn, one left the pictures of that frame white.
-  for (const Int2 size : kWarmUpTextures) {
-    if (size.x == 0) {
-      m_warmUpTextures.emplace_back();
-      continue;
-    }
-    const std::vector<Uint32> white(static_cast<std::size_t>(size.x * size.y), 0xffffffff);
-    SDL_UpdateTexture(m_warmUpTextures.emplace_back(NewTexture(size))->handle, nullptr, white.data(), size.x * 4);
-  }
   g_gpu = this;
 }
 
@@ -112,28 +98,11 @@ TextureRegion Gpu::Upload(const Bitmap& bitmap, bool intoAtlas) {
   return {shelf.page, Vec2(place.x + 1, place.y + 1) / page, Vec2(bitmap.size) / page, width, false};
 }
 
-// The first use of a way of drawing can hold a frame for tens of ms while the driver builds its program, when no cache
-// holds it yet. So each is used once, one a frame from the second on, under the clear: behind the splash, not on the
-// frame that shows a new screen.
-void Gpu::WarmUp() {
-  const int way = m_framesDrawn++ - 1;
-  if (way >= kWarmUps) m_warmUpTextures.clear();
-  if (way < 0 || way >= kWarmUps) return;
-  const std::shared_ptr<Texture>& texture = m_warmUpTextures[way / 2];
-  const SDL_BlendMode blending = way % 2 ? kPremultiplied : SDL_BLENDMODE_NONE;
-  texture ? SDL_SetTextureBlendMode(texture->handle, blending) : SDL_SetRenderDrawBlendMode(m_renderer.get(), blending);
-  const SDL_Vertex corner[] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
-                               {{1, 0}, {255, 255, 255, 255}, {1, 0}},
-                               {{0, 1}, {255, 255, 255, 255}, {0, 1}}};
-  SDL_RenderGeometry(m_renderer.get(), texture ? texture->handle : nullptr, corner, 3, nullptr, 0);
-}
-
 void Gpu::Draw(const DrawList& list) {
   SDL_Renderer* renderer = m_renderer.get();
   // The first frame draws everything blended, which an opaque picture does not show, so that it waits for fewer
   // programs.
-  const bool isFirstFrame = m_framesDrawn == 0;
-  WarmUp();
+  const bool isFirstFrame = m_framesDrawn++ == 0;
   SDL_SetRenderDrawColor(renderer, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
   SDL_RenderClear(renderer);
   for (std::size_t i = 0; i < list.batches.size(); ++i) {

@@ -61,7 +61,6 @@ class Gpu {
 
  private:
   std::shared_ptr<Texture> NewTexture(Int2 size);
-  void WarmUp();
 
   std::shared_ptr<SDL_Renderer> m_renderer;
   Int2 m_frameSize;
@@ -69,7 +68,6 @@ class Gpu {
   int m_pageSize;
   bool m_verticalSync = false;
   int m_framesDrawn = 0;
-  std::vector<std::shared_ptr<Texture>> m_warmUpTextures;  // none where the way has no texture
 
   struct Shelf {
     std::shared_ptr<Texture> page;
