@@ -174,6 +174,7 @@ void Font::WarmUp() {
         const auto [entry, isNew] = size.glyphs.try_emplace(character);
         if (isNew) entry->second = State::Upload(drawn->at(character - ' '), pixels);
       }
+      *drawn = {};  // the job is kept until the font closes; its ink is on the GPU now
     };
     m_state->warmUps.push_back(Loader::Start(draw, upload));
   }

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/render/atlas.h"
+
 namespace engine {
 
 struct Texture {
@@ -71,15 +73,37 @@ std::shared_ptr<Texture> Gpu::NewTexture(Int2 size) {
   return texture;
 }
 
-Gpu::Shelf& Gpu::FindShelf(Int2 size) {
-  for (Shelf& shelf : m_shelves) {
-    const bool suits = size.y <= shelf.height && size.y * 5 / 4 + 8 >= shelf.height;
-    if (suits && shelf.next.x + size.x <= m_pageSize) return shelf;
+struct Gpu::Page {
+  std::shared_ptr<Texture> texture;
+  AtlasPage places;
+};
+
+// Held by every copy of a region, through its texture.
+struct Gpu::Place {
+  Place(std::shared_ptr<Page> page, Int2 topLeft, Int2 size) : page(std::move(page)), topLeft(topLeft), size(size) {}
+  ~Place() { page->places.Free(topLeft, size); }
+  Place(const Place&) = delete;
+  Place& operator=(const Place&) = delete;
+
+  std::shared_ptr<Page> page;
+  Int2 topLeft, size;
+};
+
+std::shared_ptr<Gpu::Place> Gpu::PlaceOnPage(Int2 size) {
+  std::erase_if(m_pages, [](const std::weak_ptr<Page>& page) { return page.expired(); });
+  for (const std::weak_ptr<Page>& weak : m_pages) {
+    const std::shared_ptr<Page> page = weak.lock();
+    if (const std::optional<Int2> topLeft = page->places.Place(size))
+      return std::make_shared<Place>(page, *topLeft, size);
   }
-  const int height = (size.y + 7) / 8 * 8;
-  const int top = m_shelves.empty() ? m_pageSize : m_shelves.back().next.y + m_shelves.back().height;
-  if (top + height > m_pageSize) return m_shelves.emplace_back(Shelf{NewTexture(Int2(m_pageSize)), {0, 0}, height});
-  return m_shelves.emplace_back(Shelf{m_shelves.back().page, {0, top}, height});
+  const auto page = std::make_shared<Page>(Page{NewTexture(Int2(m_pageSize)), AtlasPage(m_pageSize)});
+  m_pages.push_back(page);
+  return std::make_shared<Place>(page, page->places.Place(size).value(), size);
+}
+
+int Gpu::AtlasPageCount() {
+  std::erase_if(m_pages, [](const std::weak_ptr<Page>& page) { return page.expired(); });
+  return static_cast<int>(m_pages.size());
 }
 
 TextureRegion Gpu::Upload(const Bitmap& bitmap, bool intoAtlas) {
@@ -90,12 +114,13 @@ TextureRegion Gpu::Upload(const Bitmap& bitmap, bool intoAtlas) {
     return region;
   }
   const Bitmap padded = Padded(bitmap);
-  Shelf& shelf = FindShelf(padded.size);
-  const SDL_Rect place{shelf.next.x, shelf.next.y, padded.size.x, padded.size.y};
-  shelf.next.x += padded.size.x;
-  SDL_UpdateTexture(shelf.page->handle, &place, padded.rgba.data(), padded.size.x * 4);
+  const std::shared_ptr<Place> place = PlaceOnPage(padded.size);
+  Texture* texture = place->page->texture.get();
+  const SDL_Rect rect{place->topLeft.x, place->topLeft.y, padded.size.x, padded.size.y};
+  SDL_UpdateTexture(texture->handle, &rect, padded.rgba.data(), padded.size.x * 4);
   const auto page = static_cast<float>(m_pageSize);
-  return {shelf.page, Vec2(place.x + 1, place.y + 1) / page, Vec2(bitmap.size) / page, width, false};
+  return {std::shared_ptr<Texture>(place, texture), Vec2(rect.x + 1, rect.y + 1) / page, Vec2(bitmap.size) / page,
+          width, false};
 }
 
 void Gpu::Draw(const DrawList& list) {

@@ -48,10 +48,12 @@ class Gpu {
 
   // Screen pixels per design pixel.
   float PixelScale() const { return m_pixelScale; }
-  // Whether a bitmap of that size goes into the atlas, where it stays for the life of the app.
+  // Whether a bitmap of that size may go into the atlas.
   bool FitsAtlas(Vec2 size) const;
-  // Takes premultiplied pixels.
+  // Takes premultiplied pixels. A place in the atlas is given back with the region's last copy, to be filled again,
+  // and a page goes with its last place.
   TextureRegion Upload(const Bitmap& bitmap, bool intoAtlas);
+  int AtlasPageCount();
 
   // Clears the frame and draws the list into it.
   void Draw(const DrawList& list);
@@ -69,13 +71,10 @@ class Gpu {
   bool m_verticalSync = false;
   int m_framesDrawn = 0;
 
-  struct Shelf {
-    std::shared_ptr<Texture> page;
-    Int2 next;
-    int height;
-  };
-  Shelf& FindShelf(Int2 size);
-  std::vector<Shelf> m_shelves;
+  struct Page;
+  struct Place;
+  std::shared_ptr<Place> PlaceOnPage(Int2 size);
+  std::vector<std::weak_ptr<Page>> m_pages;
 };
 
 }  // namespace engine

@@ -46,7 +46,7 @@ SpriteRef Sprite::FromFile(std::string name, const std::string& file, const Shap
   if (!gpu) return sprite;
 
   const float factor = std::min(1.0f, gpu->PixelScale());
-  const bool inAtlas = sprite->m_inAtlas = gpu->FitsAtlas(shape.size * shape.density * factor);
+  const bool inAtlas = gpu->FitsAtlas(shape.size * shape.density * factor);
   const auto bitmaps = std::make_shared<std::vector<Bitmap>>();
   const auto decode = [=] {
     int decodedHalving = -1;

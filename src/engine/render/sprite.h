@@ -32,7 +32,6 @@ class Sprite {
   Rect PixelRect() const { return {-shape.size * shape.pivot, shape.size * (1.0f - shape.pivot)}; }
   Vec2 WorldSize() const { return shape.size / kPixelsPerUnit; }
   bool IsSliced() const { return shape.borderMin + shape.borderMax != Vec2(0); }
-  bool IsInAtlas() const { return m_inAtlas; }
   // The colour inside the borders, when it is only one. Known once Region has been called.
   const std::optional<Color>& FlatMiddle() const;
   // The version best suited to being drawn `screenWidth` pixels wide. Waits for the decoder if it has to.
@@ -44,7 +43,6 @@ class Sprite {
  private:
   struct Levels;
   std::shared_ptr<Levels> m_levels;
-  bool m_inAtlas = false;
 };
 
 }  // namespace engine

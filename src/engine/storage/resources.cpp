@@ -101,10 +101,8 @@ void Open(const std::string& folder) {
 bool Has(const std::string& file) { return state().files.contains(file); }
 
 SpriteRef GetSprite(const std::string& path) {
-  SpriteRef sprite = Cached<Sprite>(path + ".png", [&](Entry& entry, const std::string& fullPath) {
-    SpriteRef loaded = Sprite::FromFile(LastPart(path), fullPath, entry.shape);
-    entry.lasting = loaded->IsInAtlas();
-    return loaded;
+  SpriteRef sprite = Cached<Sprite>(path + ".png", [&](const Entry& entry, const std::string& fullPath) {
+    return Sprite::FromFile(LastPart(path), fullPath, entry.shape);
   });
   if (!sprite) Log::Error("there is no sprite " + path);
   return sprite;
