@@ -24,6 +24,8 @@ FailureWords WordsFor(DownloadFailure failure) {
       return {"Download stopped", "You stopped the download.\nReload to try again."};
     case DownloadFailure::Refused:
       return {"Song can't be played", "This song can't be played.\nPlease choose another song."};
+    case DownloadFailure::Unavailable:
+      return {"Download failed", "This song isn't available now.\nPlease try again later."};
     case DownloadFailure::Connection:
       break;
   }

@@ -133,7 +133,7 @@ TEST_F(Songs, AFileThatIsNotAudioOrAChartIsRefusedForTheRun) {
   DataFolder::Remove("Music/remote.ogg");
   server.Serve("/Music/remote.ogg", {.status = 404});
   EXPECT_THAT(Load(remote), ElementsAre(LoadSongDownloadStart, LoadSongFailed));
-  EXPECT_EQ(Sound().LastLoadFailure(), DownloadFailure::Connection);
+  EXPECT_EQ(Sound().LastLoadFailure(), DownloadFailure::Unavailable);
   server.Serve("/Music/remote.ogg", {audio});
   EXPECT_THAT(Load(remote), testing::Contains(LoadSongSuccess));
 }

@@ -79,7 +79,7 @@ TEST_F(Downloads, AnErrorStatusFailsWithoutTryingTheBackup) {
   server.Serve("/Music/song.ogg", {.body = "not found", .status = 404});
   Start();
   EXPECT_EQ(Outcome(), "failure");
-  EXPECT_THAT(failures, ElementsAre(DownloadFailure::Connection));
+  EXPECT_THAT(failures, ElementsAre(DownloadFailure::Unavailable));
   EXPECT_THAT(backup.Requests(), IsEmpty());
   EXPECT_FALSE(DataFolder::Exists(kFile));
 }
@@ -104,6 +104,7 @@ TEST_F(Downloads, ABrokenConnectionMovesOnOnlyWhenAllowed) {
   UseAddresses({server.Address(), LoopbackServer::RefusingAddress()});
   Start();
   EXPECT_EQ(Outcome(), "failure");
+  EXPECT_THAT(failures, testing::Each(DownloadFailure::Connection));
 }
 
 TEST_F(Downloads, TheNameIsFittedToEachAddress) {

@@ -87,6 +87,27 @@ TEST_F(LoadingScene, ReloadTriesAFailedDownloadAgain) {
   EXPECT_EQ(SoundManager::Instance().CurrentSongLoaded(), 99);
 }
 
+// The connection is blamed only when no whole answer came.
+TEST_F(LoadingScene, TheFailurePanelTellsAServerWithoutTheSongFromAFailedConnection) {
+  const std::pair<Reply, const char*> cases[] = {
+      {{.status = 404}, "This song isn't available now.\nPlease try again later."},
+      {{.status = 503}, "This song isn't available now.\nPlease try again later."},
+      {{.body = std::string(40000, 'x'), .isCutShort = true},
+       "The song could not be loaded.\nPlease check your connection."},
+  };
+  for (const auto& [reply, reason] : cases) {
+    SCOPED_TRACE(reason);
+    server.Serve("/Music/far_away.ogg", reply);
+    server.Serve("/Music/far_away.json", {.body = *Resources::Text("Music/ode_to_joy")});
+    DownloadSong();
+    player.WaitFor("Failed", kPatience);
+    EXPECT_TRUE(player.ShowsText("Download failed"));
+    EXPECT_TRUE(player.ShowsText(reason));
+    player.Tap("Back");
+    player.ReachHome();
+  }
+}
+
 TEST_F(LoadingScene, ADownloadShowsItsProgressAndCanBeGivenUpForTheMenu) {
   ServeSong(true);
   DownloadSong();

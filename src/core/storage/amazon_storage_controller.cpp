@@ -53,7 +53,9 @@ void AmazonStorageController::DownloadFile(const std::string& fileName, const st
                           isUseURLBackup, indexURL + 1);
     }
     if (answer.state == HttpState::Aborted) return Fail(downloadFailed, Cancelled);
-    if (!answer.IsSuccess()) return Fail(downloadFailed, answer.isTooLarge ? Refused : Connection);
+    if (answer.isTooLarge) return Fail(downloadFailed, Refused);
+    if (!answer.IsSuccess())
+      return Fail(downloadFailed, answer.state == HttpState::Finished ? Unavailable : Connection);
     SaveFile(fileDestination, answer.body, isEncryption, Bind(*this, [=, this](bool saved) {
                if (!saved) return Fail(downloadFailed, Refused);
                Run(downloadSuccess);

@@ -11,8 +11,9 @@ using ProgressAction = std::function<void(float fraction)>;
 
 // Why a download failed.
 enum class DownloadFailure {
-  Connection,  // no answer, or not the file
-  Refused,     // the file came, but is too large or can't be written under its name
+  Connection,   // no whole answer
+  Unavailable,  // the server answered, but not with the file
+  Refused,      // the file came, but is too large or can't be written under its name
   Cancelled,
 };
 

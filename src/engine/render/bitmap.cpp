@@ -37,10 +37,11 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   if (bytes.empty()) return std::nullopt;
   StartCodecs();
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  const Surface loaded(IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+  Surface surface(IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
   SDL_RWclose(stream);
-  if (!loaded) return std::nullopt;
-  const Surface surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  // At most two copies of the pixels at a time: a large picture is many megabytes, and several decode at once.
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!surface) return std::nullopt;
   Bitmap bitmap({surface->w, surface->h});
   for (int y = 0; y < surface->h; ++y) {
