@@ -89,8 +89,12 @@ struct Gpu::Place {
   Int2 topLeft, size;
 };
 
-std::shared_ptr<Gpu::Place> Gpu::PlaceOnPage(Int2 size) {
+void Gpu::ForgetFreedPages() {
   std::erase_if(m_pages, [](const std::weak_ptr<Page>& page) { return page.expired(); });
+}
+
+std::shared_ptr<Gpu::Place> Gpu::PlaceOnPage(Int2 size) {
+  ForgetFreedPages();
   for (const std::weak_ptr<Page>& weak : m_pages) {
     const std::shared_ptr<Page> page = weak.lock();
     if (const std::optional<Int2> topLeft = page->places.Place(size))
@@ -102,7 +106,7 @@ std::shared_ptr<Gpu::Place> Gpu::PlaceOnPage(Int2 size) {
 }
 
 int Gpu::AtlasPageCount() {
-  std::erase_if(m_pages, [](const std::weak_ptr<Page>& page) { return page.expired(); });
+  ForgetFreedPages();
   return static_cast<int>(m_pages.size());
 }
 

@@ -74,6 +74,7 @@ class Gpu {
   struct Page;
   struct Place;
   std::shared_ptr<Place> PlaceOnPage(Int2 size);
+  void ForgetFreedPages();
   std::vector<std::weak_ptr<Page>> m_pages;
 };
 
