@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/gpu.h"
 #include "engine/ui/text.h"
 #include "kit/layout.h"
 #include "support/player.h"
@@ -83,6 +84,25 @@ TEST_F(Drawing, TheFirstFramesLookAsTheLaterOnesDo) {
   for (int i = 0; i < 14; ++i) frames.push_back(app.Screenshot());
   for (std::size_t i = 0; i + 1 < frames.size(); ++i)
     EXPECT_TRUE(frames[i].rgba == frames.back().rgba) << "frame " << i;
+}
+
+// SDL's renderers keep some of their state from one frame to the next, and the fixed pipeline's was wrong after a
+// texture was made: every picture drew white. Each renderer is asked for by name, as a player may.
+TEST(DrawingOnEachRenderer, ATextureMadeBetweenFramesChangesNothingOnTheNext) {
+  for (const char* shaders : {"1", "0"}) {
+    setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    setenv("SDL_RENDER_OPENGL_SHADERS", shaders, 1);
+    {
+      TestApp app{{.size = {270, 480}, .draws = true}};
+      kit::Picture(kit::ScreenCanvas(Scenes::Root(), "Canvas", -10), "UI/star", {.size = Vec2(300)});
+      const Bitmap first = app.Screenshot(), second = app.Screenshot();
+      const TextureRegion made = Gpu::Get()->Upload(Bitmap(Int2(64)), false);
+      EXPECT_TRUE(app.Screenshot().rgba == second.rgba) << "shaders " << shaders;
+      EXPECT_TRUE(first.rgba == second.rgba) << "shaders " << shaders;
+    }
+    unsetenv("SDL_RENDER_DRIVER");
+    unsetenv("SDL_RENDER_OPENGL_SHADERS");
+  }
 }
 
 TEST_F(Drawing, SpritesSortByOrderAndThenDepth) {

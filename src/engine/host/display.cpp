@@ -41,6 +41,10 @@ Display::Display(const std::string& title, std::optional<Int2> size, bool offscr
     throw std::runtime_error(std::string("no display to open a window on: ") + SDL_GetError());
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // What the renderer asks for, set before the window so that it need not make the window again.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   const Int2 points = size ? *size : SizeForDesktop();
   m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -229,6 +229,7 @@ void RunInWindow(const WindowOptions& options, const Action& start) {
       if (speaker) speaker->Advance(delta);
       app.Update(delta);
       display.GetGpu().Draw(app.Paint());
+      if (options.afterDraw) options.afterDraw();
       const FrameTimes times = timer.Present(display.GetGpu(), platform.verticalSync);
       if (options.afterFrame) options.afterFrame(times);
     }

@@ -24,6 +24,7 @@ struct WindowOptions {
   std::string resourceFolder;
   std::string startAddress;
   std::function<void(const FrameTimes&)> afterFrame;  // optional; runs once a frame is on the screen
+  std::function<void()> afterDraw;                    // optional; runs once a frame is drawn, before it is shown
 };
 
 // Opens the window, calls `start` in the new app, and runs it until it is closed. Throws when it cannot start.

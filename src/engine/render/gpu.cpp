@@ -49,9 +49,15 @@ Gpu::Gpu(SDL_Window* window, Int2 frameSize)
       m_pageSize(m_pixelScale > 0.6f ? 2040 : 1020) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  // The driver's fixed pipeline builds programs only for what is drawn; SDL's own would compile a dozen at start.
-  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+  // OpenGL ES 2 builds each of its programs when it is first drawn with; SDL's OpenGL renderer builds all of them at
+  // start. SDL_RENDER_DRIVER still chooses another.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
+    SDL_GL_ResetAttributes();
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  }
   if (!renderer) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
   m_renderer.reset(renderer, SDL_DestroyRenderer);
   SDL_RenderSetLogicalSize(renderer, frameSize.x, frameSize.y);
@@ -134,6 +140,12 @@ void Gpu::Draw(const DrawList& list) {
   const bool isFirstFrame = m_framesDrawn++ == 0;
   SDL_SetRenderDrawColor(renderer, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
   SDL_RenderClear(renderer);
+  // SDL's fixed-pipeline renderer keeps whether texturing is on across frames, but making a texture turns it off
+  // behind its back, so that every picture after it drew white. A first draw without a texture has it turned on
+  // again by the first picture, whatever was made since the last frame. It covers no pixel.
+  static constexpr SDL_Vertex kNothing[3] = {};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(renderer, nullptr, kNothing, 3, nullptr, 0);
   for (std::size_t i = 0; i < list.batches.size(); ++i) {
     const DrawList::Batch& batch = list.batches[i];
     const bool isLast = i + 1 == list.batches.size();
