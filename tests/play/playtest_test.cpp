@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/audio/clip.h"
@@ -99,6 +100,7 @@ TEST(Playtest, AnswersABadLineWithItsReasonAndGoesOn) {
 }
 
 // As when the terminal that it reads from is closed.
+// The first profile is written at once, so each of these removes it before the quit, which must write it again.
 TEST(Playtest, QuitsAndSavesOnAHangupWhileItWaitsForALine) {
   const TempFolder folder;
   const std::string pipe = folder / "commands";
@@ -108,6 +110,8 @@ TEST(Playtest, QuitsAndSavesOnAHangupWhileItWaitsForALine) {
       {"/bin/sh", "-c", R"(exec "$0" --data-dir "$1" < "$2")", BuildFolder() + "/playtest", folder / "data", pipe}, {});
   ASSERT_EQ(write(commands, "step 2\n", 7), 7);
   ASSERT_TRUE(Eventually([&] { return !program.Out().empty() || program.HasEnded(); })) << program.Err();
+  ASSERT_TRUE(Files::Exists(folder / "data/user_data"));
+  std::filesystem::remove(folder / "data/user_data");
   program.Send(SIGHUP);
   program.Send(SIGHUP);
   EXPECT_EQ(program.Wait(), 0) << program.Err();
@@ -115,12 +119,26 @@ TEST(Playtest, QuitsAndSavesOnAHangupWhileItWaitsForALine) {
   close(commands);
 }
 
-TEST(Playtest, SavesWhenWhatReadsItsAnswersIsGone) {
+TEST(Playtest, QuitsAndSavesWhenWhatReadsItsAnswersIsGone) {
   const TempFolder folder;
-  Process program({"/bin/sh", "-c", R"("$0" --data-dir "$1" | true)", BuildFolder() + "/playtest", folder / "data"}, {},
-                  "step 2\nstep 1\n");
-  EXPECT_EQ(program.Wait(), 0);
+  const std::string pipe = folder / "commands";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const int commands = open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+  // The reader takes the first answer and goes.
+  Process program(
+      {"/bin/sh", "-c",
+       R"({ "$0" --data-dir "$1" < "$2"; echo $? > "$1/../status"; } | { read line; echo "$line" > "$1/../answer"; })",
+       BuildFolder() + "/playtest", folder / "data", pipe},
+      {});
+  ASSERT_EQ(write(commands, "step 2\n", 7), 7);
+  ASSERT_TRUE(Eventually([&] { return Files::Exists(folder / "answer") || program.HasEnded(); })) << program.Err();
+  ASSERT_TRUE(Files::Exists(folder / "data/user_data"));
+  std::filesystem::remove(folder / "data/user_data");
+  ASSERT_EQ(write(commands, "step 1\n", 7), 7);
+  EXPECT_EQ(program.Wait(), 0) << program.Err();
+  EXPECT_EQ(Files::Read(folder / "status"), "0\n") << "a write to a pipe whose reader is gone does not end it";
   EXPECT_TRUE(Files::Exists(folder / "data/user_data"));
+  close(commands);
 }
 
 TEST(Playtest, RefusesABadOption) {

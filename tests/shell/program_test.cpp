@@ -1,7 +1,12 @@
 // The real program, in a real window on a virtual display.
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -84,7 +89,8 @@ TEST(Program, AHangupOrAnInterruptQuitsAsTheCloseButtonDoes) {
     Process game({Program(), "--size", "270x480"},
                  {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + folder.path});
     ASSERT_TRUE(Eventually([&] { return Files::Exists(data + "/settings.json") || game.HasEnded(); })) << game.Err();
-    EXPECT_TRUE(Eventually([&] { return Files::Exists(data + "/user_data"); })) << "a new profile is written at once";
+    ASSERT_TRUE(Eventually([&] { return Files::Exists(data + "/user_data"); })) << "a new profile is written at once";
+    std::filesystem::remove(data + "/user_data");  // so that only the quit's save brings it back
     game.Send(signal);
     EXPECT_EQ(game.Wait(), 0) << game.Err();
     EXPECT_TRUE(Files::Exists(data + "/user_data"));
@@ -103,6 +109,8 @@ TEST(Program, SignalsThatComeTogetherQuitItOnceAndLoseNothing) {
     const TempFolder folder;
     Process game({Program(), "--size", "270x480", "--data-dir", folder.path}, kOffscreen);
     ASSERT_TRUE(Eventually([&] { return Files::Exists(folder / "settings.json") || game.HasEnded(); })) << game.Err();
+    ASSERT_TRUE(Eventually([&] { return Files::Exists(folder / "user_data"); }));
+    std::filesystem::remove(folder / "user_data");  // so that only the quit's save brings it back
     game.Send(first);
     for (const auto end = std::chrono::steady_clock::now() + gap; std::chrono::steady_clock::now() < end;) {
     }
@@ -155,6 +163,30 @@ TEST(Program, RunsOneCopyForEachDataFolderAndHandsItTheLinksOfTheNext) {
   Process next(withLink, kOffscreen);
   EXPECT_TRUE(logged(R"({"id":"again"})")) << "the lock goes with the copy that held it";
   EXPECT_EQ(next.Close(), 0) << next.Err();
+}
+
+// A copy with a link waits for the running one to take it, but not past an interrupt, and says when it was not taken.
+TEST(Program, ACopyThatHandsOverALinkHearsAnInterruptAndTellsALinkThatNobodyTook) {
+  for (const bool interrupted : {true, false}) {
+    SCOPED_TRACE(interrupted ? "interrupted" : "left to wait");
+    // A lock that something else holds, and a socket that never reads.
+    const TempFolder folder;
+    const int lock = open((folder / "running.lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    const int deaf = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", (folder / "running.socket").c_str());
+    ASSERT_EQ(bind(deaf, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    Process second({Program(), "--data-dir", folder.path, "purrloop://open?gift"}, kOffscreen);
+    char link[64];
+    ASSERT_TRUE(Eventually([&] { return recv(deaf, link, sizeof link, MSG_DONTWAIT | MSG_PEEK) > 0; }));
+    if (interrupted) second.Send(SIGINT);
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.Err(),
+                HasSubstr(interrupted ? "stopped before the game running with" : "did not take the link"));
+    close(deaf);
+    close(lock);
+  }
 }
 
 Process Offscreen(const std::string& data) {

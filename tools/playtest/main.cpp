@@ -116,13 +116,14 @@ std::string Wav(const std::vector<float>& stereo) {
 }
 
 void Play(const HeadlessOptions& options, const std::string& audioFile) {
-  const FolderLock folder(options.dataFolder);
+  FolderLock folder(options.dataFolder);
   if (!folder.IsHeld()) folder.HandOver("");
   Headless game(options);
   game.recording = !audioFile.empty();
   Harlune::StartGame();
-  // A signal also ends the wait for a line.
-  for (std::string line; !Platform::Get().quitRequested && !QuitSignalled() && std::getline(std::cin, line);) {
+  // A signal also ends the wait for a line, and so does a reader of the answers that has gone.
+  for (std::string line;
+       !Platform::Get().quitRequested && !QuitSignalled() && std::cout && std::getline(std::cin, line);) {
     for (const std::string& link : folder.TakeLinks()) Platform::Get().addressOpened(link);
     try {
       std::cout << DumpJson(Run(game, line)) << std::endl;

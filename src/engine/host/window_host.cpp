@@ -201,8 +201,8 @@ class EventPump {
 
 void RunInWindow(const WindowOptions& options, const Action& start) {
   QuitOnSignals();
-  const FolderLock folder(options.dataFolder);
-  if (!folder.IsHeld()) return folder.HandOver(options.startAddress);
+  FolderLock folder(options.dataFolder);
+  if (!folder.IsHeld() && folder.HandOver(options.startAddress)) return;
   // These libraries start slowly, and so does the window: let them do it side by side.
   std::future<void> warmUp = std::async(std::launch::async, [] {
     Mixer::Prepare();
