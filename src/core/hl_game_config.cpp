@@ -49,7 +49,7 @@ void HLGameConfig::LoadCachedDebug() {
 }
 
 void HLGameConfig::SaveDebugConfig() const {
-  SaveSetting().SaveInBackground(DEBUG_DATA, kSaveKey, ToJson(DebugConfig));
+  SaveSetting().SaveInBackground(DEBUG_DATA, kSaveKey, ToJson(DebugConfig), DataFolder::Keeps::Other);
 }
 
 }  // namespace Harlune

@@ -26,6 +26,8 @@ FailureWords WordsFor(DownloadFailure failure) {
       return {"Song can't be played", "This song can't be played.\nPlease choose another song."};
     case DownloadFailure::Unavailable:
       return {"Download failed", "This song isn't available now.\nPlease try again later."};
+    case DownloadFailure::DiskFull:
+      return {"Download failed", "There is no room for the song.\nFree some space and reload."};
     case DownloadFailure::Connection:
       break;
   }

@@ -151,5 +151,15 @@ TEST(Tracking, TheLocalLogStaysBoundedAndKeepsTheLatestEvents) {
   }
 }
 
+// A folder at the old log's name can't be replaced: the log drops its older lines instead of stopping.
+TEST(Tracking, TheLocalLogGoesOnWhenItsOldFileCannotBeReplaced) {
+  const ReadyApp app;
+  std::filesystem::create_directories(DataFolder::Path() + "/analytics.jsonl.old/inside");
+  for (int i = 0; i < 400; ++i) Tracking().LogEvent("event_" + std::to_string(i), std::string(1000, 'x'));
+  EXPECT_EQ(LoggedNames().back(), "event_399");
+  EXPECT_LE(std::filesystem::file_size(DataFolder::Path() + "/analytics.jsonl"), services::kLineLogBytes);
+  EXPECT_TRUE(std::filesystem::exists(DataFolder::Path() + "/analytics.jsonl.old/inside"));
+}
+
 }  // namespace
 }  // namespace Harlune

@@ -52,8 +52,9 @@ TEST_F(LinkedDataFolder, ALinkPlantedInItNeverLeadsAWriteOutside) {
          TrackingManager::Instance().LogEvent("level_start");
          app->Frame();
          DataFolder::FinishWrites();
-         EXPECT_TRUE(fs::is_symlink(DataFolder::Path() + "/" + services::LocalAnalytics::kFile))
-             << "the event is refused";
+         EXPECT_FALSE(fs::is_symlink(DataFolder::Path() + "/" + services::LocalAnalytics::kFile))
+             << "the link is replaced";
+         EXPECT_EQ(CountLogged("level_start"), 1);
          ProfileManager::Instance().Initialize();
          app->Step(0.5);
          EXPECT_NE(Saved("user_data"), "") << "and the game saves";

@@ -1,3 +1,8 @@
+#include <sched.h>
+#include <sys/mount.h>
+
+#include <cstring>
+
 #include "core/storage/storage_manager.h"
 #include "services/reachability.h"
 #include "support/core_fixture.h"
@@ -138,6 +143,46 @@ TEST_F(Downloads, AFailedWriteIsAFailure) {
   EXPECT_THAT(failures, ElementsAre(DownloadFailure::Refused));
   EXPECT_FALSE(DataFolder::Exists(kFile));
   EXPECT_THAT(LoggedNames(), ElementsAre("download_file_failed"));
+}
+
+// A disk of 64 KiB for the songs, in a mount namespace of this test's own, made before the app's threads, which share
+// the namespace of the thread that starts them.
+struct DownloadsToASmallDisk : Downloads {
+  void SetUp() override {
+    options.dataFolder = folder / "data";
+    std::filesystem::create_directories(music);
+    mounted = unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+              mount("tmpfs", music.c_str(), "tmpfs", 0, "size=64k") == 0;
+    if (!mounted) GTEST_SKIP() << "no small disk can be mounted here: " << std::strerror(errno);
+    Downloads::SetUp();
+  }
+  const std::string music = folder / "data/Music";
+  bool mounted = false;
+};
+
+// Not the song's fault: it is told as a full disk, and comes once there is room.
+TEST_F(DownloadsToASmallDisk, AFullDiskIsToldAsOneAndTheSongCanBeFetchedOnceThereIsRoom) {
+  server.Serve("/Music/song.ogg", {std::string(200 << 10, 'x')});
+  Start();
+  EXPECT_EQ(Outcome(), "failure");
+  EXPECT_THAT(failures, ElementsAre(DownloadFailure::DiskFull));
+  ASSERT_EQ(umount(music.c_str()), 0);
+  Start();
+  EXPECT_EQ(Outcome(), "success");
+  EXPECT_EQ(DataFolder::Read(kFile)->size(), 200u << 10);
+}
+
+// Round in circles, or off the web: the server's fault, not the connection's.
+TEST_F(Downloads, ABadRedirectIsTheServersFault) {
+  UseAddresses({server.Address()});
+  for (const std::string& target : {std::string("/Music/song.ogg"), std::string("file:///etc/passwd"),
+                                    std::string("ftp://localhost/song.ogg"), std::string("gopher://localhost/")}) {
+    server.Serve("/Music/song.ogg", {.status = 302, .location = target});
+    Start(kFile, false);
+    EXPECT_EQ(Outcome(), "failure") << target;
+    EXPECT_THAT(failures, ElementsAre(DownloadFailure::Unavailable)) << target;
+    failures.clear();
+  }
 }
 
 TEST_F(Downloads, NoRequestIsMadeForAnOutsideNameOfflineOrWithoutAnAddress) {

@@ -93,9 +93,10 @@ TEST(DataFolder, AReadWaitsOnlyForTheWorkOnItsFile) {
     EXPECT_FALSE(DataFolder::Exists(file));
   }
   // What was asked for before is what a read finds.
-  DataFolder::WriteInBackground("save", "first");
-  DataFolder::WriteInBackground("Music/song.ogg", "other");
-  DataFolder::ChangeInBackground("save", [](std::string_view bytes) { return std::string(bytes) + " second"; });
+  DataFolder::WriteInBackground("save", "first", DataFolder::Keeps::Progress);
+  DataFolder::WriteInBackground("Music/song.ogg", "other", DataFolder::Keeps::Download);
+  DataFolder::ChangeInBackground(
+      "save", [](std::string_view bytes) { return std::string(bytes) + " second"; }, DataFolder::Keeps::Progress);
   EXPECT_EQ(DataFolder::Read("save"), "first second");
   EXPECT_EQ(DataFolder::Read("Music/song.ogg"), "other");
 }
@@ -130,7 +131,7 @@ TEST(DataFolder, AFailedWriteIsToldOnceAFile) {
     for (int value : {1, 2}) {
       Prefs::SetInt("value", value);
       app.Frame();
-      SaveStore("password").SaveInBackground("save", "key", "value");
+      SaveStore("password").SaveInBackground("save", "key", "value", DataFolder::Keeps::Progress);
     }
     DataFolder::FinishWrites();
     const auto failure = DataFolder::FirstFailure();
@@ -162,7 +163,7 @@ TEST(SaveStore, ADamagedFileIsNeverData) {
   const TestApp app;
   const SaveStore store("password");
   ASSERT_FALSE(store.Save("file", "a", "a plain secret"));
-  store.SaveInBackground("file", "b", "second");
+  store.SaveInBackground("file", "b", "second", DataFolder::Keeps::Progress);
   EXPECT_EQ(store.Load("file", "a"), "a plain secret");
   EXPECT_EQ(store.Load("file", "b"), "second");
   EXPECT_FALSE(store.Load("file", "c"));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "audio/sound_manager.h"
 #include "core/events/event_dispatcher.h"
 #include "core/game_manager.h"
@@ -22,6 +24,7 @@ namespace {
 
 using namespace support;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 bool ShowsOn(const std::string& setting) {
@@ -117,6 +120,60 @@ TEST(HomeMenu, SaysOnceThatProgressCannotBeSavedAndPlaysOn) {
   player.Step(0.5);
   EXPECT_EQ(notice(), 0);
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("error: cannot save " + folder / "file"));
+}
+
+int CountTexts(const std::string& start) {
+  return static_cast<int>(
+      std::ranges::count_if(FindAll<Text>(), [&](const Text* text) { return text->text.starts_with(start); }));
+}
+
+// A profile that can't be read is set aside, and the player is told why the stars and coins are gone.
+TEST(HomeMenu, SaysOnceWhereADamagedProfileIsKept) {
+  const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> damages{
+      {"cut short", [](const std::string& path) { ASSERT_FALSE(Files::Write(path, "\x01\x02")); }},
+      {"zeroed", [](const std::string& path) { ASSERT_FALSE(Files::Write(path, std::string(4096, '\0'))); }},
+      {"a folder", [](const std::string& path) { std::filesystem::create_directories(path + "/inside"); }},
+  };
+  for (const auto& [damage, make] : damages) {
+    SCOPED_TRACE(damage);
+    const TempFolder folder;
+    make(folder / "user_data");
+    testing::internal::CaptureStderr();
+    Player player({.dataFolder = folder.path});
+    player.ReachHome();
+    player.Step(0.5);
+    (void)testing::internal::GetCapturedStderr();
+    const auto texts = FindAll<Text>();
+    const auto notice =
+        std::ranges::find_if(texts, [](const Text* text) { return text->text.starts_with("Some or all"); });
+    ASSERT_NE(notice, texts.end());
+    EXPECT_THAT((*notice)->text, HasSubstr("user_data.unreadable"));
+    EXPECT_EQ(CountTexts("Progress can't be saved"), 0);
+    player.Tap("OK");
+    player.Tap("Pawkeys");
+    player.WaitForScene(SceneID::PawkeysMainGame);
+    player.Back();
+    player.ReachHome();
+    player.Step(0.5);
+    EXPECT_EQ(CountTexts("Some or all"), 0);
+  }
+}
+
+// Only the profile and the settings are progress: a copy of what was fetched that can't be written costs nothing kept.
+TEST(HomeMenu, AFileThatIsNotProgressAndCannotBeWrittenIsNotToldAsProgress) {
+  for (const char* name : {"RemoteConfigData", "debug_data", "GameConfigVersion.json", "ListSongServers.json"}) {
+    SCOPED_TRACE(name);
+    const TempFolder folder;
+    std::filesystem::create_directories(folder / name + "/inside");
+    testing::internal::CaptureStderr();
+    Player player({.dataFolder = folder.path});
+    HLGameConfig::Instance().SaveDebugConfig();
+    player.ReachHome();
+    player.Step(1);
+    (void)testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CountTexts("Progress can't be saved"), 0);
+    EXPECT_TRUE(Files::Exists(folder / "user_data"));
+  }
 }
 
 TEST(HomeMenu, ALongDataFolderIsShortenedInItsMiddleSoThatTheNoticeKeepsItsSize) {

@@ -32,6 +32,7 @@ void LoopbackServer::State::Answer(const httplib::Request& request, httplib::Res
   requests.push_back(request.target);
   const Reply reply = replies.contains(request.path) ? replies[request.path] : Reply{.status = 404};
   response.status = reply.status;
+  if (!reply.location.empty()) response.set_header("Location", reply.location);
   if (reply.body.empty()) return;
   if (reply.tellsLength) {
     response.set_content_provider(

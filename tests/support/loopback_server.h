@@ -13,6 +13,7 @@ struct Reply {
   bool isHeld = false;      // the second half of the body waits for Release
   bool isCutShort = false;  // the connection closes in place of the second half
   int bytesPerSecond = 0;   // sends the body this slowly, when above 0
+  std::string location;     // sent as the Location header, for a redirect
 };
 
 // A real HTTP server on a free port of this machine. A path that it was not given answers 404.

@@ -69,7 +69,8 @@ void GameManager::UpdateNewRemoteconfig(RemoteConfigRef newRemoteData, bool isSa
   UpdateStorageURL();
   LoadLocalizeSupport();
   if (isSaveFile)
-    HLGameConfig::SaveSetting().SaveInBackground(REMOTE_CONFIG_PATH, kSaveKey, ToJson(*m_remoteConfigData));
+    HLGameConfig::SaveSetting().SaveInBackground(REMOTE_CONFIG_PATH, kSaveKey, ToJson(*m_remoteConfigData),
+                                                 DataFolder::Keeps::Download);
 }
 
 void GameManager::UpdateStorageURL() {
@@ -173,8 +174,9 @@ void GameManager::DownloadGameDataVersion() {
     const auto version = FromJson<GameConfigVersion>(text);
     if (!version || version->Version <= m_gameDataVersion.Version) return;
     // Recorded only after its catalogue, so that a download that fails is tried again at the next start.
-    CheckVersionToDownloadFile(*version,
-                               [text] { HLGameConfig::SaveSetting().SaveInBackground(kVersionFile, kSaveKey, text); });
+    CheckVersionToDownloadFile(*version, [text] {
+      HLGameConfig::SaveSetting().SaveInBackground(kVersionFile, kSaveKey, text, DataFolder::Keeps::Download);
+    });
   });
 }
 
@@ -194,7 +196,7 @@ void GameManager::DownloadSongServers(Action onStored) {
       ListSong = *catalogue;
       if (onStored) onStored();
     };
-    HLGameConfig::SaveSetting().SaveInBackground(file, kSaveKey, text, Bind(*this, adopt));
+    HLGameConfig::SaveSetting().SaveInBackground(file, kSaveKey, text, DataFolder::Keeps::Download, Bind(*this, adopt));
   });
 }
 

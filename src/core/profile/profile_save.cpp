@@ -12,6 +12,7 @@
 namespace Harlune {
 
 using GameDataFilePath::USER_DATA;
+using enum DataFolder::Keeps;
 
 constexpr std::size_t kMaxProfileBytes = 4 << 20;  // the results of some thousands of songs
 
@@ -49,11 +50,12 @@ Routine ProfileManager::IESaveLocalData() {
 
 // A failed write leaves the old file; the next one brings the whole profile again.
 void ProfileManager::WriteInBackground() const {
-  if (m_mayWrite) HLGameConfig::SaveSetting().SaveInBackground(USER_DATA, kSaveKey, ToJson(UserData));
+  if (m_mayWrite) HLGameConfig::SaveSetting().SaveInBackground(USER_DATA, kSaveKey, ToJson(UserData), Progress);
 }
 
 void ProfileManager::SaveNow(std::function<void(bool)> done) {
-  if (m_mayWrite) return HLGameConfig::SaveSetting().SaveInBackground(USER_DATA, kSaveKey, ToJson(UserData), done);
+  if (m_mayWrite)
+    return HLGameConfig::SaveSetting().SaveInBackground(USER_DATA, kSaveKey, ToJson(UserData), Progress, done);
   if (done) done(false);
 }
 

@@ -54,10 +54,12 @@ void AmazonStorageController::DownloadFile(const std::string& fileName, const st
     }
     if (answer.state == HttpState::Aborted) return Fail(downloadFailed, Cancelled);
     if (answer.isTooLarge) return Fail(downloadFailed, Refused);
-    if (!answer.IsSuccess())
-      return Fail(downloadFailed, answer.state == HttpState::Finished ? Unavailable : Connection);
+    if (!answer.IsSuccess()) {
+      const bool answered = answer.state == HttpState::Finished || answer.isBadRedirect;
+      return Fail(downloadFailed, answered ? Unavailable : Connection);
+    }
     SaveFile(fileDestination, answer.body, isEncryption, Bind(*this, [=, this](bool saved) {
-               if (!saved) return Fail(downloadFailed, Refused);
+               if (!saved) return Fail(downloadFailed, m_isDiskFull ? DiskFull : Refused);
                Run(downloadSuccess);
                if (indexURL > 0) TrackingManager::Instance().LogEvent(DOWNLOAD_FILE_BACKUP_URL_SUCCESS, baseURL);
              }));
@@ -90,16 +92,17 @@ void AmazonStorageController::Fail(const Action& downloadFailed, DownloadFailure
 
 void AmazonStorageController::SaveFile(const std::string& filePath, std::string bytes, bool isEncryption,
                                        std::function<void(bool)> done) {
-  const auto report = Bind(*this, [done = std::move(done)](const std::optional<std::string>& error) {
+  const auto report = Bind(*this, [this, done = std::move(done)](const std::optional<std::string>& error) {
     if (error) TrackingManager::Instance().LogEvent(DOWNLOAD_FILE_FAILED, *error);
+    m_isDiskFull = error && Files::IsDiskFull(*error);
     if (done) done(!error);
   });
   const auto name = DataFolder::NameOf(filePath);
   if (!name) return report("the path leads outside the data folder");
   using enum DataFolder::Keeps;
-  if (!isEncryption) return DataFolder::WriteInBackground(*name, std::move(bytes), report, Download);
-  DataFolder::ChangeInBackground(*name, HLGameConfig::SaveSetting().Change(kSaveKey, std::move(bytes)), report,
-                                 Download);
+  if (!isEncryption) return DataFolder::WriteInBackground(*name, std::move(bytes), Download, report);
+  DataFolder::ChangeInBackground(*name, HLGameConfig::SaveSetting().Change(kSaveKey, std::move(bytes)), Download,
+                                 report);
 }
 
 }  // namespace Harlune

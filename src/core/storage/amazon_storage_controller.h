@@ -35,6 +35,7 @@ class AmazonStorageController : public Component, public IStorageController {
   bool isCancelDownload = false;             // asked for, and not yet acted on
   std::optional<Cancellable> m_cancellable;  // the latest download with a progress report, while it runs
   DownloadFailure m_lastFailure = DownloadFailure::Connection;
+  bool m_isDiskFull = false;  // of the last file saved
 };
 
 }  // namespace Harlune

@@ -12,8 +12,9 @@ using ProgressAction = std::function<void(float fraction)>;
 // Why a download failed.
 enum class DownloadFailure {
   Connection,   // no whole answer
-  Unavailable,  // the server answered, but not with the file
+  Unavailable,  // the server answered, but not with the file, or sent the request round in circles or off the web
   Refused,      // the file came, but is too large or can't be written under its name
+  DiskFull,     // the file came, but there is no room for it
   Cancelled,
 };
 

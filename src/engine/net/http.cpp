@@ -68,6 +68,7 @@ struct Transfer {
   std::string body;
   std::size_t reported = 0;
   bool isTooLarge = false;
+  bool isBadRedirect = false;
   std::optional<HttpState> end;
 };
 
@@ -162,6 +163,9 @@ void Poll() {
       Transfer* transfer = nullptr;
       curl.easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
       if (!transfer->end) transfer->end = StateOf(transfer->easy, message->data.result);
+      // Only a redirect can lead to another protocol: the first address is a web one.
+      transfer->isBadRedirect =
+          message->data.result == CURLE_TOO_MANY_REDIRECTS || message->data.result == CURLE_UNSUPPORTED_PROTOCOL;
     }
   }
   const int lastId = client.lastId;  // what a callback starts waits for the next frame
@@ -177,7 +181,8 @@ void Poll() {
     client.Close(transfer);
     const auto ended = client.transfers.extract(entry++);
     if (transfer.owner)
-      transfer.request.done({*transfer.end, static_cast<int>(status), std::move(transfer.body), transfer.isTooLarge});
+      transfer.request.done({*transfer.end, static_cast<int>(status), std::move(transfer.body), transfer.isTooLarge,
+                             transfer.isBadRedirect});
   }
 }
 

@@ -19,7 +19,8 @@ struct HttpResponse {
   HttpState state = HttpState::Error;
   int status = 0;
   std::string body;
-  bool isTooLarge = false;  // the body passed maxBytes, which makes the state Error
+  bool isTooLarge = false;     // the body passed maxBytes, which makes the state Error
+  bool isBadRedirect = false;  // sent round in circles or away from the web, which makes the state Error
 
   bool IsSuccess() const { return state == HttpState::Finished && status >= 200 && status < 300; }
 };

@@ -54,6 +54,7 @@ struct Failures {
   std::mutex mutex;
   std::set<std::string> told;
   std::optional<WriteFailure> first;
+  std::map<std::string, std::string> setAside;  // full paths, of the file and of where it was kept
 };
 
 Failures& SharedFailures() {
@@ -171,6 +172,11 @@ bool Files::Exists(const std::string& path) {
 
 void Files::Remove(const std::string& path) { unlink(path.c_str()); }
 
+bool Files::IsDiskFull(std::string_view reason) {
+  return reason.find(std::generic_category().message(ENOSPC)) != std::string_view::npos ||
+         reason.find(std::generic_category().message(EDQUOT)) != std::string_view::npos;
+}
+
 bool Files::StaysInside(std::string_view relativePath) {
   if (relativePath.empty() || relativePath.find_first_of(std::string_view("\0\\", 2)) != std::string_view::npos)
     return false;
@@ -214,13 +220,13 @@ void FinishWrites() {
   if (const auto& last = AppState<Writer>().last; last.valid()) last.wait();
 }
 
-void WriteInBackground(std::string_view name, std::string bytes, WriteDone done, Keeps keeps) {
+void WriteInBackground(std::string_view name, std::string bytes, Keeps keeps, WriteDone done) {
   WriteThere(
       name, [bytes = std::move(bytes)](const std::string&) { return bytes; }, std::move(done), keeps);
 }
 
 void ChangeInBackground(std::string_view name, std::function<std::optional<std::string>(std::string_view)> change,
-                        WriteDone done, Keeps keeps) {
+                        Keeps keeps, WriteDone done) {
   WriteThere(
       name, [change = std::move(change)](const std::string& path) { return change(Files::Read(path).value_or("")); },
       std::move(done), keeps);
@@ -258,11 +264,22 @@ bool SetAside(std::string_view name) {
   if (rename(path.c_str(), aside.c_str()) != 0) {
     const std::string reason = Reason();
     Log::Critical(fmt::format("{} cannot be read, nor be set aside", path));
-    ReportFailure(path, reason);
+    ReportFailure(path, reason, Keeps::Progress);
     return false;
   }
   Log::Critical(fmt::format("{} cannot be read, and is kept as {}", path, aside));
+  Failures& failures = SharedFailures();
+  const std::scoped_lock lock(failures.mutex);
+  failures.setAside.emplace(path, aside);
   return true;
+}
+
+std::optional<std::string> SetAsideAs(std::string_view name) {
+  const auto path = PathOf(name);
+  Failures& failures = SharedFailures();
+  const std::scoped_lock lock(failures.mutex);
+  const auto found = path ? failures.setAside.find(*path) : failures.setAside.end();
+  return found == failures.setAside.end() ? std::nullopt : std::optional(found->second);
 }
 
 }  // namespace DataFolder

@@ -28,6 +28,8 @@ std::optional<std::string> Read(const std::string& path, std::size_t maxBytes = 
 [[nodiscard]] std::optional<std::string> Append(const std::string& path, std::string_view bytes);
 bool Exists(const std::string& path);
 void Remove(const std::string& path);
+// Whether the reason of a failed write is a full disk or a spent quota, which freeing space mends.
+bool IsDiskFull(std::string_view reason);
 // True for a relative path that cannot lead out of the folder it is joined to.
 bool StaysInside(std::string_view relativePath);
 
@@ -57,24 +59,26 @@ void RunInBackground(std::string_view name, std::function<void()> work);
 void FinishWrites();
 // The reason of a failure, or none.
 using WriteDone = std::function<void(const std::optional<std::string>& error)>;
-// What a file holds: the player's progress and settings, or a copy of something downloaded, which can be fetched again.
-enum class Keeps { Progress, Download };
+// What a file holds: the player's progress and settings; a copy of something downloaded, which can be fetched again;
+// or what the game can do without, such as a log or the developer panel's choices. Each write says which.
+enum class Keeps { Progress, Download, Other };
 // As Write, in the background. A failure is reported, and `done` learns on the main thread how it went.
-void WriteInBackground(std::string_view name, std::string bytes, WriteDone done = nullptr,
-                       Keeps keeps = Keeps::Progress);
+void WriteInBackground(std::string_view name, std::string bytes, Keeps keeps, WriteDone done = nullptr);
 // The same with bytes that `change` makes there from the file's, empty when it has none. It gives none to fail.
 void ChangeInBackground(std::string_view name, std::function<std::optional<std::string>(std::string_view)> change,
-                        WriteDone done = nullptr, Keeps keeps = Keeps::Progress);
+                        Keeps keeps, WriteDone done = nullptr);
 // Tells of a file that could not be written on standard error, once a file, and of the player's progress in
 // FirstFailure. Any thread.
-void ReportFailure(const std::string& path, const std::string& reason, Keeps keeps = Keeps::Progress);
+void ReportFailure(const std::string& path, const std::string& reason, Keeps keeps);
 // The first failure of the player's progress reported since the app started.
 std::optional<WriteFailure> FirstFailure();
 bool Exists(std::string_view name);
 void Remove(std::string_view name);
-// Renames a file that cannot be read to "<name>.unreadable", numbered when that is taken, and says so. A file that
-// stays in the way is reported as a failed write.
+// Renames a file of the player's progress that cannot be read to "<name>.unreadable", numbered when that is taken,
+// and says so. A file that stays in the way is reported as a failed write.
 bool SetAside(std::string_view name);
+// Where the first file of that name set aside since the program started is kept, as a full path; none if none was.
+std::optional<std::string> SetAsideAs(std::string_view name);
 
 }  // namespace DataFolder
 }  // namespace engine

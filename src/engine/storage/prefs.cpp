@@ -51,7 +51,7 @@ void SaveChanges(bool retry) {
       kFile, [path = *DataFolder::PathOf(kFile), text = DumpJson(state.values), failed = state.failed] {
         const auto error = Files::Write(path, text);
         *failed = error.has_value();
-        if (error) DataFolder::ReportFailure(path, *error);
+        if (error) DataFolder::ReportFailure(path, *error, DataFolder::Keeps::Progress);
       });
 }
 

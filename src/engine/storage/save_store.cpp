@@ -81,9 +81,9 @@ std::optional<std::string> SaveStore::Save(std::string_view file, const std::str
   return bytes.empty() ? "the encryption failed" : DataFolder::Write(file, bytes);
 }
 
-void SaveStore::SaveInBackground(std::string_view file, std::string key, std::string value,
+void SaveStore::SaveInBackground(std::string_view file, std::string key, std::string value, DataFolder::Keeps keeps,
                                  std::function<void(bool)> done) const {
-  DataFolder::ChangeInBackground(file, Change(std::move(key), std::move(value)),
+  DataFolder::ChangeInBackground(file, Change(std::move(key), std::move(value)), keeps,
                                  done ? [done](const auto& error) { done(!error); } : DataFolder::WriteDone());
 }
 

@@ -23,7 +23,7 @@ class SaveStore {
   [[nodiscard]] std::optional<std::string> Save(std::string_view file, const std::string& key,
                                                 const std::string& value) const;
   // The same off the main thread, as DataFolder::ChangeInBackground. `done` learns on the main thread if it worked.
-  void SaveInBackground(std::string_view file, std::string key, std::string value,
+  void SaveInBackground(std::string_view file, std::string key, std::string value, DataFolder::Keeps keeps,
                         std::function<void(bool)> done = nullptr) const;
   // What saving does to a file's bytes, for DataFolder::ChangeInBackground.
   std::function<std::optional<std::string>(std::string_view)> Change(std::string key, std::string value) const;

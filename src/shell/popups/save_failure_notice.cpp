@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/game_data_file_path.h"
 #include "engine/host/platform.h"
 #include "engine/storage/files.h"
 #include "shell/popups/ui_pop_up_manager.h"
@@ -44,13 +45,23 @@ std::string InLines(std::string_view path) {
 }  // namespace
 
 void SaveFailureNotice::OnUpdate() {
-  if (*m_told) return;
+  UIPopUpManager& popUps = UIPopUpManager::Instance();
+  if (!*m_toldOfDamage && !popUps.IsAnyPopupActive()) {
+    if (const auto kept = DataFolder::SetAsideAs(GameDataFilePath::USER_DATA)) {
+      m_toldOfDamage = true;
+      return popUps.CreateNotificationPopUp(
+          "Progress damaged",
+          fmt::format("Some or all of your saved\nprogress couldn't be read.\nThe old file is kept as\n{}",
+                      InLines(*kept)));
+    }
+  }
+  if (*m_told || popUps.IsAnyPopupActive()) return;  // one notice at a time
   const auto failure = DataFolder::FirstFailure();
   if (!failure) return;
   m_told = true;
-  UIPopUpManager::Instance().CreateNotificationPopUp(
-      "Can't save", fmt::format("Progress can't be saved in\n{}\n({}).\nPlay on, but it won't be kept.",
-                                InLines(Platform::Get().dataFolder), failure->reason));
+  popUps.CreateNotificationPopUp("Can't save",
+                                 fmt::format("Progress can't be saved in\n{}\n({}).\nPlay on, but it won't be kept.",
+                                             InLines(Platform::Get().dataFolder), failure->reason));
 }
 
 }  // namespace Harlune

@@ -5,12 +5,13 @@
 
 namespace Harlune {
 
-// Tells the player, once a run and on the home menu, that progress can't be saved, and where.
+// Tells the player, once a run and on the home menu, that the saved progress was damaged and where the old file is
+// kept, and that progress can't be saved, and where.
 class SaveFailureNotice : public Component {
  private:
   void OnUpdate() override;
 
-  static inline AppValue<bool> m_told;
+  static inline AppValue<bool> m_told, m_toldOfDamage;
 };
 
 }  // namespace Harlune
