@@ -30,7 +30,8 @@ class AdsManager : public SingletonComponent<AdsManager> {
   // Without a record the defaults apply.
   void SetupConfig(std::shared_ptr<const RemoteConfigDataModel> remoteConfigData);
 
-  // Runs one of the two actions later, on the main thread, unless `caller` is gone by then. Either may be empty.
+  // Runs one of the two actions later, on the main thread, unless `caller` is gone by then. Either may be empty. Does
+  // nothing between the close of a video and its outcome.
   void ViewRewardedVideo(const Owner& caller, Action viewAdsSuccess, Action viewAdsFailure = nullptr,
                          const std::string& placement = "", bool showAdsNotAvailable = true);
   bool HasVideoRewawrded();

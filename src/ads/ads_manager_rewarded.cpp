@@ -40,6 +40,9 @@ bool AdsManager::HasVideoRewawrded() { return Controller().IsRewardedVideoLoaded
 
 void AdsManager::ViewRewardedVideo(const Owner& caller, Action viewAdsSuccess, Action viewAdsFailure,
                                    const std::string& placement, bool showAdsNotAvailable) {
+  // A video has closed and its outcome is on its way, a moment later: a tap then asks for no second video, and hears
+  // nothing. A request while one is awaited or shown takes over from it.
+  if (m_isViewingRewardedVideo && m_wasVideoClosed) return;
   m_rewardedPlacement = placement;
   m_isViewingRewardedVideo = true;
   m_wasVideoClosed = false;

@@ -153,6 +153,24 @@ TEST(RewardedVideo, AVideoStartedRightAfterARewardIsNotFailedByTheLastOnesClose)
   EXPECT_THAT(app.outcomes, ElementsAre("first won", "second won"));
 }
 
+// The reward may follow the close by a moment; a tap in that moment, from any caller, opens no second video.
+TEST(RewardedVideo, NoSecondVideoIsShownWhileTheLastOnesOutcomeIsOnItsWay) {
+  VideoApp app;
+  app.mediation.script.rewardAfterClose = 0.05f;
+  app.Start();
+  app.Ask("first");
+  app.WaitFor(kVideo, 6);
+  ASSERT_TRUE(app.StepUntil([&] { return !app.Find(kVideo); }, 6));
+  ASSERT_TRUE(app.outcomes.empty());
+  app.Ask("second");
+  app.Step(1);
+  EXPECT_FALSE(app.Find(kVideo));
+  EXPECT_THAT(app.outcomes, ElementsAre("first won"));
+  app.Ask("third");
+  WatchVideo(app);
+  EXPECT_THAT(app.outcomes, ElementsAre("first won", "third won"));
+}
+
 TEST(RewardedVideo, ALaterShowTakesOverTheOutcome) {
   VideoApp app;
   app.Start();

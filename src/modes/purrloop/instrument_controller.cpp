@@ -59,11 +59,7 @@ void InstrumentController::OnUnlockedInstrument() {
 
 void InstrumentController::OnTouchDown(const Touch& touch) {
   if (MusicMixer::IsTutPlaying && *MusicMixer::TutStep == TutStep::Combo) return;
-  if (m_objLocked.GetObject().IsActiveSelf()) {
-    // The outcome of a video may follow its close by a moment; until then the tile asks for no other.
-    if (!AdsManager::Instance().IsViewingRewardedVideo()) OfferUnlock();
-    return;
-  }
+  if (m_objLocked.GetObject().IsActiveSelf()) return OfferUnlock();
   if (!m_isActive) return;
 
   const PL_GameConfig& config = *PL_GameConfig::Instance();

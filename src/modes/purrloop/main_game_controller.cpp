@@ -36,11 +36,11 @@ void MainGameController::CheckContent(ContentCheck& check) {
   if (check.Require(config, "the configuration is missing")) {
     check.Require(config->numOfColumn > 0, "the board has no columns");
   }
+  // A check that changes nothing: the profile keeps its level, whatever is missing.
   const int level = ProfileManager::Instance().Level();
-  const PhaseData* phase = GameManager::Instance().LoadPhase(level);
+  const PhaseData* phase = GameManager::Instance().FindPhase(level);
   if (!check.Require(phase, "phase " + std::to_string(level) + " is missing")) return;
-  // A phase that is missing gives way to the first, which the profile then names.
-  const std::string stage = GameDataFilePath::PHASE_PREFAB_PATH + std::to_string(ProfileManager::Instance().Level());
+  const std::string stage = GameDataFilePath::PHASE_PREFAB_PATH + std::to_string(level);
   check.Require(static_cast<bool>(Templates::Find(stage)), "phase " + phase->id + " has no stage");
   RequirePerformers(check, *phase);
 }

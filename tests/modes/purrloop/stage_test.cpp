@@ -1,3 +1,4 @@
+#include "core/profile/profile_manager.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/image.h"
 #include "kit/style.h"
@@ -88,6 +89,16 @@ TEST(Stage, WhoseContentIsBrokenSaysSoAndLeadsHome) {
     player.expectedErrors = Log::Errors();
     player.FollowBrokenContentNotice("phase");
   }
+}
+
+TEST(Stage, AMissingPhaseIsNamedAndTheLevelStays) {
+  OnStage player(2, {}, [] { Resources::Override("Purrloop/PhaseData/Phase 2.json", std::nullopt); });
+  EXPECT_FALSE(player.Find("Cats"));
+  EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("phase 2 is missing")));
+  EXPECT_EQ(Harlune::ProfileManager::Instance().Level(), 2);
+  player.expectedErrors = Log::Errors();
+  player.FollowBrokenContentNotice("phase");
+  EXPECT_EQ(Harlune::ProfileManager::Instance().Level(), 2);
 }
 
 TEST(Tiles, HighlightTheCatBelowThemAndFlyHomeFromAnywhereElse) {

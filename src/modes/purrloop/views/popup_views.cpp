@@ -107,7 +107,10 @@ void BuildCongratulatePopUp(Object& root) {
 }
 
 void BuildUnlockNewLevelPopUp(Object& root) {
-  const PhaseData& next = *GameManager::Instance().LoadPhase(MainGameController::FollowingLevel());
+  // Building the popup changes no level: a following phase that is missing shows as the first.
+  GameManager& game = GameManager::Instance();
+  const PhaseData* following = game.FindPhase(MainGameController::FollowingLevel());
+  const PhaseData& next = following ? *following : *game.FindPhase(PL_Constant::DEFAULT_PHASE);
 
   Object& panel = kit::PopUpDialog(root, "All combos found!", {940, 1130}, {.skin = 5, .animation = "cheer"}).panel;
 

@@ -32,7 +32,6 @@ void Vey_InstrumentController::InActive() {
 void Vey_InstrumentController::OnPointerDown() {
   if (!m_isActive) return;
   if (!m_objLocked.IsActive()) return OnSelected();
-  if (AdsManager::Instance().IsViewingRewardedVideo()) return;  // the last video's outcome is on its way
   AdsManager::Instance().ViewRewardedVideo(
       *this, [this] { OnSelected(); }, nullptr, AdsManager::UNLOCK_CAT);
 }

@@ -21,7 +21,6 @@ void ChooseMix(const MusicDJDataModel& musicDJ) {
 
 void ChooseMixByVideo(const Owner& caller, const MusicDJDataModel& musicDJ) {
   SoundManager::Instance().PlayButtonSound();
-  if (AdsManager::Instance().IsViewingRewardedVideo()) return;  // the last video's outcome is on its way
   const auto unlockAndPlay = [&musicDJ] {
     ProfileManager::Instance().UnlockMusicDJ(musicDJ);
     GameManager::Instance().PlayMusicDJ(musicDJ);
