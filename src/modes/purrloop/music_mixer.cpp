@@ -60,6 +60,7 @@ void MusicMixer::PrepareNewPhase(const Camera& mainCam, const PhaseData& phaseDa
 float MusicMixer::ReadClock() const { return GameManager::RefreshTimer = m_listActiveCats.front()->MusicTimeline(); }
 
 void MusicMixer::OnUpdate() {
+  if (m_congratulationWaits && !UIPopUpManager::Instance().IsAnyPopupActive()) ShowPopUpCongratulate();
   if (m_listActiveCats.empty()) return;
   const float position = ReadClock();
   m_imgRefreshFill.fillAmount = position / GameManager::MusicLength;
@@ -177,9 +178,12 @@ void MusicMixer::OnFinishTut() {
 
 // --- The congratulation
 
+// Over a popup that the player has open, such as the settings, it would cover the card: it waits for it to close.
 void MusicMixer::ShowPopUpCongratulate() {
-  UIPopUpManager::Instance()
-      .CreatePopUp<UI_PopUp_Congratulate>(GameDataFilePath::UI_PopUp_Congratulate)
+  UIPopUpManager& popUps = UIPopUpManager::Instance();
+  m_congratulationWaits = popUps.IsAnyPopupActive();
+  if (m_congratulationWaits) return;
+  popUps.CreatePopUp<UI_PopUp_Congratulate>(GameDataFilePath::UI_PopUp_Congratulate)
       .SetUp(UI_PopUp_Congratulate::kStars, Bind(*this, &MusicMixer::ShowPopUpUnlockNewLevel));
 }
 

@@ -63,6 +63,7 @@ class MusicMixer : public Component {
   float m_lastMusicTimeline = 0;
   bool m_isStarted = false;
   bool m_isShowedNextLevel = false;
+  bool m_congratulationWaits = false;  // for the popup in front to close
   int m_countTutDragging = 0;
 };
 

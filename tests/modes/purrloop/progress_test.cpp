@@ -104,6 +104,18 @@ TEST(Combos, CongratulateAtTheSecondWrapOfEachUnbrokenRun) {
   EXPECT_TRUE(IsLit("Combo 1"));
 }
 
+TEST(Combos, ACongratulationWaitsForTheSettingsToClose) {
+  OnStage player(1, {.fps = 30});
+  player.PlayCombo(1);
+  player.Tap("Settings");
+  player.WaitForWrap();
+  player.WaitForWrap();
+  EXPECT_FALSE(player.Find(kCongratulation)) << "over the settings card";
+  player.Tap("Close");
+  player.Step(0.5);
+  EXPECT_TRUE(player.Find(kCongratulation));
+}
+
 TEST(NextPhase, IsOfferedOnceInAVisitAndNothingLoadsOnTheWay) {
   OnStage player(2, {.fps = 30});
   player.Unlock("Harp");

@@ -47,6 +47,21 @@ TEST_F(Battle, WithoutTapsTheBarTurnsAndTheOpponentsGrowUntilTheyWin) {
   app->WaitFor("UI_PopUp_VeyLose");
 }
 
+// Won or lost, the bar stands at one end: the badge stays on the screen and off both names.
+TEST_F(Battle, TheBadgeStaysOnTheScreenAndClearOfTheNamesAtEitherEnd) {
+  for (const bool wins : {true, false}) {
+    SCOPED_TRACE(wins ? "won" : "lost");
+    EnterBattle();
+    EXPECT_EQ(bot->Fight(wins ? kSteady : VeerwayBot::Tapping{.perSecond = 0}).won, wins);
+    app->Step(0.5);
+    const Rect badge = *TestApp::RectOf(TestApp::Get("Battle bar/burst"));
+    const Rect screen{Vec2(0), Screen::Size()};
+    EXPECT_TRUE(screen.Contains(badge.min) && screen.Contains(badge.max));
+    for (const char* tag : {"You tag", "Rivals tag"})
+      EXPECT_FALSE(badge.Overlaps(*TestApp::RectOf(TestApp::Get(tag)))) << tag;
+  }
+}
+
 TEST_F(Battle, TheBarMovesAHundredthAFrameAtMost) {
   EnterBattle(R"({"speedBattleBar": 50})");
   float last = Bar().Fill();

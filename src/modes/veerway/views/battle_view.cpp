@@ -15,12 +15,18 @@ using kit::Anchor;
 constexpr float kBarHeight = 84;
 constexpr Vec2 kBackgroundSize{1080, 2520};
 
-// Keeps its object on the edge of the fill of the image that it is a child of.
+constexpr float kTagWidth = 196, kTagInset = 110;  // from the bar's end to the middle of a side's name tag
+
+// Keeps its object on the edge of the fill of the image that it is a child of, but between the name tags at the
+// bar's ends, so that a battle won or lost leaves it on the screen and clear of both names.
 class FillEdge : public Component {
   void OnUpdate() override {
     Object& object = GetObject();
     const float fill = object.Parent()->Get<Image>()->fillAmount;
-    object.anchorMin.x = object.anchorMax.x = fill;
+    const float width = object.Parent()->LocalRect().Size().x;
+    // Half its width, with room for its pulse and its tilt, and a gap.
+    const float reach = (kTagInset + kTagWidth / 2 + object.size.x * 0.6f + 12) / std::max(width, 1.0f);
+    object.anchorMin.x = object.anchorMax.x = std::clamp(fill, std::min(reach, 0.5f), std::max(1 - reach, 0.5f));
   }
 };
 
@@ -31,8 +37,8 @@ Image& BuildBackground(Object& canvas, std::string name) {
 
 void AddSideTag(Object& bar, const std::string& name, Anchor end, Color color) {
   const float inwards = end == Anchor::BottomLeft ? 1 : -1;
-  Object& tag =
-      kit::Box(bar, name + " tag", {.anchor = end, .offset = {inwards * 110, -44}, .size = {196, 64}}, color, 32);
+  Object& tag = kit::Box(bar, name + " tag",
+                         {.anchor = end, .offset = {inwards * kTagInset, -44}, .size = {kTagWidth, 64}}, color, 32);
   kit::Label(tag, name, {}, kit::kSmall);
 }
 
