@@ -17,6 +17,8 @@
 //   gap                from one frame on the screen to the next, which the frames are paced to
 //   cold_cache         with an empty cache of the programs that the driver builds, as on a machine's first launch;
 //                      so are the played setups, while the other launches keep theirs, as every later one does
+//   overdraw           the pixels that a frame in play writes per pixel of the screen, its clear's included: the worst
+//                      mode's, and each mode's as overdraw_<mode>; "benchmark WxH paint 1" gives them alone, quickly
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -76,6 +78,7 @@ struct Setup {
   Int2 size;
   bool window;
   int stride;  // every how many frames in play are drawn and timed, to keep the large ones from taking long
+  bool paintsOnly = false;  // on the virtual clock, without drawing: for the pixels that frames would write
 
   std::string Name() const { return fmt::format("{} {}x{}", window ? "window" : "offscreen", size.x, size.y); }
   std::string Key() const { return fmt::format("{}_{}x{}", window ? "window" : "offscreen", size.x, size.y); }
@@ -259,7 +262,7 @@ class Session {
         player({.size = setup.size, .draws = !setup.window}) {
     if (m_window && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
       throw std::runtime_error("no window: the offscreen driver was chosen");
-    Platform::Get().isRealTime = true;
+    Platform::Get().isRealTime = !setup.paintsOnly;
     Loader::Loaded().Connect(m_listener, [this](std::string_view what) {
       if (m_stretch != Stretch::Play) return;
       fmt::print(stderr, "loaded in play: {}\n", what);
@@ -281,6 +284,7 @@ class Session {
     enter();
     const Frames into = std::exchange(m_frames, {});
     m_stretch = Stretch::Play;
+    m_mode = mode;
     run();
     const Frames played = std::exchange(m_frames, {});
     m_stretch = Stretch::Changes;
@@ -307,6 +311,7 @@ class Session {
 
   Frames launchFirst, launchAfterFirst, changes, play;
   int loadsInPlay = 0;
+  std::map<std::string, std::pair<double, int>> pixelsWritten;  // per mode in play: screens' worth, and frames
 
  private:
   enum class Stretch { Idle, Changes, Play };
@@ -314,7 +319,7 @@ class Session {
   void TimeFrame(const Action& update) {
     // Between scenes the frames keep to the display's pace, as in the window, so that the loads in the background
     // take as many frames as there.
-    if (m_stretch == Stretch::Changes) {
+    if (m_stretch == Stretch::Changes && !m_setup.paintsOnly) {
       const auto refresh = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
           std::chrono::duration<double, std::milli>(kRefreshMs));
       m_due = std::max(m_due + refresh, std::chrono::steady_clock::now());
@@ -328,7 +333,15 @@ class Session {
     if (!isTimed && ++m_idleFrames % 10 != 0) return;  // between runs it is enough that everything gets drawn
     const double painting = Now();
     Gpu& gpu = *Gpu::Get();
-    gpu.Draw(player.GetApp().Paint());
+    const DrawList& list = player.GetApp().Paint();
+    if (m_stretch == Stretch::Play) {
+      const Vec2 size(m_setup.size);
+      auto& [screens, frames] = pixelsWritten[m_mode];
+      screens += PixelsWritten(list, size) / (size.x * size.y);
+      ++frames;
+    }
+    if (m_setup.paintsOnly) return;
+    gpu.Draw(list);
     const double presenting = Now(), presentingOnThread = ThreadNow();
     if (m_window) gpu.Present(false);
     gpu.WaitUntilDrawn();
@@ -350,6 +363,7 @@ class Session {
   Owner m_listener;
   Frames m_frames;
   Stretch m_stretch = Stretch::Idle;
+  std::string m_mode;
   int m_played = 0, m_idleFrames = 0;
   std::chrono::steady_clock::time_point m_due;
 };
@@ -437,6 +451,8 @@ void Play(const Setup& setup, bool measuresGrowth) {
     figures["launch_after_first"] = session.launchAfterFirst.Figures();
     figures["changes"] = session.changes.Figures();
     figures["play"] = session.play.Figures();
+    for (const auto& [mode, written] : session.pixelsWritten)
+      figures["overdraw"][mode] = written.first / std::max(written.second, 1);
   }
   fmt::print("{}\n", figures.dump());
 }
@@ -499,6 +515,15 @@ void Benchmark() {
     figures[key + "play_wall_p99_ratio"] = play["wall_p99"].get<double>() / bareMs;
     figures[key + "play_cpu_p99_ratio"] = play["cpu_p99"].get<double>() / bareMs;
     figures[key + "loads_in_play"] = played["loads_in_play"];
+    double worst = 0;
+    std::string perMode;
+    for (const auto& [mode, overdraw] : played["overdraw"].items()) {
+      worst = std::max(worst, overdraw.get<double>());
+      figures[key + "overdraw_" + mode] = overdraw;
+      perMode += fmt::format(" {} {:.2f}", mode, overdraw.get<double>());
+    }
+    figures[key + "overdraw"] = worst;
+    fmt::print("{:18} pixels written per screen pixel, in play:{}\n", "overdraw", perMode);
     if (setup.window) continue;
     const double peakMiB = played["peak_mib"], baseMiB = setup.size == kSetups[0].size ? bareMiB : largeBareMiB;
     fmt::print("peak memory: {:.0f} MiB, bare {:.0f} MiB, so the game's own {:.0f} MiB\n", peakMiB, baseMiB,
@@ -525,8 +550,10 @@ int main(int argc, char** argv) try {
   using namespace support;
   if (argc == 1) return Benchmark(), 0;
   const std::optional<Int2> size = argc == 4 ? ParseSize(argv[1]) : std::nullopt;
-  if (!size) throw std::runtime_error("usage: benchmark [WxH window|offscreen STRIDE]");
-  const Setup setup{*size, std::string_view(argv[2]) == "window", std::max(1, std::atoi(argv[3]))};
+  if (!size) throw std::runtime_error("usage: benchmark [WxH window|offscreen|paint STRIDE]");
+  const Setup setup{*size, std::string_view(argv[2]) == "window", std::max(1, std::atoi(argv[3])),
+                    std::string_view(argv[2]) == "paint"};
+  if (setup.paintsOnly) return Play(setup, false), 0;
   Play(setup, setup.size == kSetups[0].size && !setup.window);
 } catch (const std::exception& error) {
   fmt::print(stderr, "benchmark: {}\n", error.what());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/ui/text.h"
 #include "kit/layout.h"
@@ -102,6 +105,60 @@ TEST(DrawingOnEachRenderer, ATextureMadeBetweenFramesChangesNothingOnTheNext) {
     }
     unsetenv("SDL_RENDER_DRIVER");
     unsetenv("SDL_RENDER_OPENGL_SHADERS");
+  }
+}
+
+// A frame is cleared unless its opaque pictures cover all of it: nothing of the last frame is left either way.
+TEST(DrawingWhatIsLeft, NothingOfTheLastFrameShows) {
+  TestApp app{{.size = {270, 480}, .draws = true}};
+  Camera::Main().background = kBlue;
+  Object& canvas = kit::ScreenCanvas(Scenes::Root(), "Canvas", -10);
+  Image& top = kit::Group(canvas, "Top", {.anchor = kit::Anchor::TopBand, .size = {0, 960}}).Add<Image>(nullptr, kRed);
+  Image& all = kit::Group(canvas, "All", kit::kFill).Add<Image>(nullptr, Color{0, 1, 0});
+  const Bitmap first = app.Screenshot();
+  EXPECT_EQ(first.At(135, 400)[1], 255) << "all green";
+  all.GetObject().SetActive(false);
+  const Bitmap second = app.Screenshot();
+  EXPECT_EQ(second.At(135, 100)[0], 255) << "red at the top";
+  EXPECT_EQ(second.At(135, 400)[2], 255) << "cleared below";
+  EXPECT_EQ(second.At(135, 400)[1], 0) << "nothing left of the last frame";
+  all.GetObject().SetActive(true);
+  top.GetObject().SetActive(false);
+  EXPECT_EQ(app.Screenshot().At(135, 100)[1], 255) << "green all over, uncleared";
+}
+
+// The outline that a picture is drawn in holds every pixel of it that shows, with a pixel to spare.
+TEST(DrawingWhatIsLeft, APicturesOutlineHoldsAllOfIt) {
+  const std::vector<std::pair<const char*, std::function<bool(int, int)>>> shapes{
+      {"triangle", [](int x, int y) { return x <= y; }},
+      {"disc", [](int x, int y) { return (x - 31) * (x - 31) + (y - 31) * (y - 31) < 900; }},
+      {"corner", [](int x, int y) { return x < 10 || y > 50; }},
+      {"dot", [](int x, int y) { return x == 40 && y == 7; }},
+  };
+  for (const auto& [name, isInk] : shapes) {
+    Bitmap picture(Int2(64));
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) picture.At(x, y)[3] = isInk(x, y) ? 255 : 0;
+    const std::vector<Vec2> outline = picture.ShownOutline(8);
+    ASSERT_GE(outline.size(), 3u) << name;
+    EXPECT_LE(outline.size(), 8u) << name;
+    const auto holds = [&](Vec2 point) {
+      for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        if ((b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x) < -1e-5f) return false;
+      }
+      return true;
+    };
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        if (!isInk(x, y)) continue;
+        // The pixel's corners, a pixel out, as fractions with y up.
+        for (const Vec2 corner : {Vec2(x - 1, y - 1), Vec2(x + 2, y - 1), Vec2(x - 1, y + 2), Vec2(x + 2, y + 2)}) {
+          const Vec2 clamped(std::clamp(corner.x, 0.0f, 64.0f) / 64, 1 - std::clamp(corner.y, 0.0f, 64.0f) / 64);
+          EXPECT_TRUE(holds(clamped)) << name << " at " << x << ", " << y;
+        }
+      }
+    }
   }
 }
 

@@ -1,5 +1,8 @@
 #include "engine/render/bitmap.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -76,6 +79,102 @@ bool Bitmap::IsOpaque() const {
     if (rgba[i] != 255) return false;
   }
   return true;
+}
+
+Rect Bitmap::ShownPart() const {
+  Int2 low = size, high(-1);
+  for (int y = 0; y < size.y; ++y) {
+    const std::uint8_t* row = At(0, y);
+    for (int x = 0; x < size.x; ++x) {
+      if (row[x * 4 + 3] == 0) continue;
+      low = {std::min(low.x, x), std::min(low.y, y)};
+      high = {std::max(high.x, x), std::max(high.y, y)};
+    }
+  }
+  if (high.x < 0) return {};
+  low = {std::max(low.x - 1, 0), std::max(low.y - 1, 0)};
+  high = {std::min(high.x + 2, size.x), std::min(high.y + 2, size.y)};
+  const Vec2 whole(size);
+  return {{low.x / whole.x, 1 - high.y / whole.y}, {high.x / whole.x, 1 - low.y / whole.y}};
+}
+
+namespace {
+
+float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// Andrew's monotone chain, anticlockwise.
+std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
+  std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  std::vector<Vec2> hull(points.size() * 2);
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    while (count >= 2 && Cross(hull[count - 2], hull[count - 1], points[i]) <= 0) --count;
+    hull[count++] = points[i];
+  }
+  for (std::size_t i = points.size() - 1, lower = count + 1; i-- > 0;) {
+    while (count >= lower && Cross(hull[count - 2], hull[count - 1], points[i]) <= 0) --count;
+    hull[count++] = points[i];
+  }
+  hull.resize(count > 0 ? count - 1 : 0);
+  return hull;
+}
+
+// Where the lines through a, b and through c, d meet; none when they are parallel.
+std::optional<Vec2> Meeting(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+  const Vec2 r = b - a, s = d - c;
+  const float denominator = r.x * s.y - r.y * s.x;
+  if (std::abs(denominator) < 1e-9f) return std::nullopt;
+  const float t = ((c.x - a.x) * s.y - (c.y - a.y) * s.x) / denominator;
+  return a + r * t;
+}
+
+}  // namespace
+
+std::vector<Vec2> Bitmap::ShownOutline(std::size_t most) const {
+  // Each row's ends, a pixel out: the outline holds every pixel that filtering may reach.
+  std::vector<Vec2> points;
+  for (int y = 0; y < size.y; ++y) {
+    const std::uint8_t* row = At(0, y);
+    int first = -1, last = -1;
+    for (int x = 0; x < size.x; ++x) {
+      if (row[x * 4 + 3] == 0) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+    if (first < 0) continue;
+    for (const float x : {static_cast<float>(first - 1), static_cast<float>(last + 2)}) {
+      for (const float rowEdge : {static_cast<float>(y - 1), static_cast<float>(y + 2)})
+        points.emplace_back(std::clamp(x, 0.0f, static_cast<float>(size.x)),
+                            std::clamp(rowEdge, 0.0f, static_cast<float>(size.y)));
+    }
+  }
+  if (points.size() < 3) return {};
+  std::vector<Vec2> hull = ConvexHull(std::move(points));
+  // Fewer corners: of two neighbouring corners, the one point where the edges beside them meet, which grows the
+  // outline least.
+  while (hull.size() > most) {
+    const std::size_t n = hull.size();
+    std::optional<std::pair<float, std::size_t>> best;
+    std::optional<Vec2> bestPoint;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Vec2 before = hull[(i + n - 1) % n], a = hull[i], b = hull[(i + 1) % n], after = hull[(i + 2) % n];
+      const std::optional<Vec2> meeting = Meeting(before, a, after, b);
+      // The edges must meet beyond both corners, outside the outline.
+      const auto ahead = [](Vec2 from, Vec2 to, Vec2 point) {
+        return (point.x - to.x) * (to.x - from.x) + (point.y - to.y) * (to.y - from.y) >= 0;
+      };
+      if (!meeting || !ahead(before, a, *meeting) || !ahead(after, b, *meeting) || Cross(a, b, *meeting) > 0) continue;
+      const float grown = std::abs(Cross(a, b, *meeting)) / 2;
+      if (!best || grown < best->first) best = {grown, i}, bestPoint = meeting;
+    }
+    if (!best) return {};
+    const std::size_t i = best->second;
+    hull[i] = *bestPoint;
+    hull.erase(hull.begin() + static_cast<std::ptrdiff_t>((i + 1) % n));
+  }
+  for (Vec2& corner : hull) corner = {corner.x / static_cast<float>(size.x), 1 - corner.y / static_cast<float>(size.y)};
+  std::ranges::reverse(hull);  // y turned up, so that it stays anticlockwise
+  return hull;
 }
 
 Bitmap Bitmap::Reduced(float factor) const {

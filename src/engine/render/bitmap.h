@@ -23,6 +23,10 @@ struct Bitmap {
   const std::uint8_t* At(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * size.x + x) * 4]; }
   void Premultiply();
   bool IsOpaque() const;
+  // The part that is not wholly transparent, a pixel wider all round for filtering, as a fraction of the size, y up.
+  Rect ShownPart() const;
+  // The same as a convex outline of `most` corners at most, anticlockwise; none where that takes more.
+  std::vector<Vec2> ShownOutline(std::size_t most) const;
   // Averages down to `factor` (at most 1) of the size.
   Bitmap Reduced(float factor) const;
 

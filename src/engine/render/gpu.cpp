@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <stdexcept>
 
 #include "engine/render/atlas.h"
@@ -39,6 +40,79 @@ const SDL_BlendMode kPremultiplied =
                                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
 }  // namespace
+
+void DrawList::Clear() {
+  vertices.clear();
+  indices.clear();
+  batches.clear();
+  opaqueUnder.clear();
+  blendedBounds.clear();
+}
+
+// Every cell between the edges of the pixels that the rectangles hold the centres of lies in one of them.
+bool DrawList::IsCovered(Vec2 frameSize) const {
+  if (opaqueUnder.empty() || opaqueUnder.size() > 16) return false;
+  // Pixels whose centres lie inside, a pixel on an edge left out, so that only what is surely drawn counts.
+  const auto edge = [](float at, float most, float side) {
+    return std::clamp(std::ceil(at - 0.5f + side * 1e-3f), 0.0f, most);
+  };
+  std::vector<Rect> covered;
+  std::vector<float> xs{0, frameSize.x}, ys{0, frameSize.y};
+  for (const Rect& rect : opaqueUnder) {
+    const Rect& pixels =
+        covered.emplace_back(Rect{{edge(rect.min.x, frameSize.x, 1), edge(rect.min.y, frameSize.y, 1)},
+                                  {edge(rect.max.x, frameSize.x, -1), edge(rect.max.y, frameSize.y, -1)}});
+    xs.insert(xs.end(), {pixels.min.x, pixels.max.x});
+    ys.insert(ys.end(), {pixels.min.y, pixels.max.y});
+  }
+  for (auto* edges : {&xs, &ys}) {
+    std::ranges::sort(*edges);
+    edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+  }
+  for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+      const Vec2 middle((xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2);
+      if (std::ranges::none_of(covered, [&](const Rect& rect) { return rect.Contains(middle); })) return false;
+    }
+  }
+  return true;
+}
+
+// A triangle's area inside the frame: the triangle cut by each edge of the frame in turn.
+double PixelsWritten(const DrawList& list, Vec2 frameSize) {
+  double pixels = list.IsCovered(frameSize) ? 0 : static_cast<double>(frameSize.x) * frameSize.y;
+  const std::array<std::pair<Vec2, Vec2>, 4> edges{
+      {{{0, 0}, {1, 0}}, {frameSize, {-1, 0}}, {{0, 0}, {0, 1}}, {frameSize, {0, -1}}}};
+  for (std::size_t b = 0; b < list.batches.size(); ++b) {
+    const DrawList::Batch& batch = list.batches[b];
+    const std::size_t end =
+        b + 1 < list.batches.size() ? static_cast<std::size_t>(list.batches[b + 1].firstIndex) : list.indices.size();
+    for (std::size_t i = static_cast<std::size_t>(batch.firstIndex); i + 3 <= end; i += 3) {
+      std::vector<Vec2> polygon;
+      for (std::size_t k = 0; k < 3; ++k)
+        polygon.push_back(list.vertices[static_cast<std::size_t>(batch.firstVertex + list.indices[i + k])].position);
+      for (const auto& [point, normal] : edges) {
+        std::vector<Vec2> kept;
+        for (std::size_t k = 0; k < polygon.size(); ++k) {
+          const Vec2 a = polygon[k], c = polygon[(k + 1) % polygon.size()];
+          const Vec2 offsetA = a - point, offsetC = c - point;
+          const float sideA = offsetA.x * normal.x + offsetA.y * normal.y;
+          const float sideC = offsetC.x * normal.x + offsetC.y * normal.y;
+          if (sideA >= 0) kept.push_back(a);
+          if ((sideA >= 0) != (sideC >= 0)) kept.push_back(Lerp(a, c, sideA / (sideA - sideC)));
+        }
+        polygon = std::move(kept);
+      }
+      double area = 0;
+      for (std::size_t k = 0; k < polygon.size(); ++k) {
+        const Vec2 a = polygon[k], c = polygon[(k + 1) % polygon.size()];
+        area += static_cast<double>(a.x) * c.y - static_cast<double>(c.x) * a.y;
+      }
+      pixels += std::abs(area) / 2;
+    }
+  }
+  return pixels;
+}
 
 Gpu* Gpu::Get() { return g_gpu; }
 
@@ -116,13 +190,24 @@ int Gpu::AtlasPageCount() {
   return static_cast<int>(m_pages.size());
 }
 
-TextureRegion Gpu::Upload(const Bitmap& bitmap, bool intoAtlas) {
-  const auto width = static_cast<float>(bitmap.size.x);
-  if (!intoAtlas) {
-    TextureRegion region{NewTexture(bitmap.size), Vec2(0), Vec2(1), width, bitmap.IsOpaque()};
-    SDL_UpdateTexture(region.texture->handle, nullptr, bitmap.rgba.data(), bitmap.size.x * 4);
-    return region;
+TextureRegion Gpu::Upload(const Bitmap& bitmap, bool intoAtlas, const Rect& shown, const std::vector<Vec2>& outline) {
+  TextureRegion region = intoAtlas ? UploadIntoAtlas(bitmap) : UploadAlone(bitmap);
+  region.shown = shown;
+  if (outline.size() <= region.outline.size()) {
+    std::ranges::copy(outline, region.outline.begin());
+    region.outlineCorners = outline.size();
   }
+  return region;
+}
+
+TextureRegion Gpu::UploadAlone(const Bitmap& bitmap) {
+  TextureRegion region{NewTexture(bitmap.size), Vec2(0), Vec2(1), static_cast<float>(bitmap.size.x), bitmap.IsOpaque()};
+  SDL_UpdateTexture(region.texture->handle, nullptr, bitmap.rgba.data(), bitmap.size.x * 4);
+  return region;
+}
+
+TextureRegion Gpu::UploadIntoAtlas(const Bitmap& bitmap) {
+  const auto width = static_cast<float>(bitmap.size.x);
   const Bitmap padded = Padded(bitmap);
   const std::shared_ptr<Place> place = PlaceOnPage(padded.size);
   Texture* texture = place->page->texture.get();
@@ -138,13 +223,17 @@ void Gpu::Draw(const DrawList& list) {
   // The first frame draws everything blended, which an opaque picture does not show, so that it waits for fewer
   // programs.
   const bool isFirstFrame = m_framesDrawn++ == 0;
-  SDL_SetRenderDrawColor(renderer, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
-  SDL_RenderClear(renderer);
+  // A frame that its opaque pictures cover needs no clear, unless the window around it shows.
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  if (Int2(width, height) != m_frameSize || !list.IsCovered(Vec2(m_frameSize))) {
+    SDL_SetRenderDrawColor(renderer, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
+    SDL_RenderClear(renderer);
+  }
   // SDL's fixed-pipeline renderer keeps whether texturing is on across frames, but making a texture turns it off
   // behind its back, so that every picture after it drew white. A first draw without a texture has it turned on
   // again by the first picture, whatever was made since the last frame. It covers no pixel.
   static constexpr SDL_Vertex kNothing[3] = {};
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(renderer, nullptr, kNothing, 3, nullptr, 0);
   for (std::size_t i = 0; i < list.batches.size(); ++i) {
     const DrawList::Batch& batch = list.batches[i];

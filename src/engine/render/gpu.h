@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/render/bitmap.h"
@@ -17,6 +18,10 @@ struct TextureRegion {
   Vec2 topLeft{0}, extent{0};        // texture coordinates
   float width = 0;                   // pixels
   bool isOpaque = false;
+  Rect shown{Vec2(0), Vec2(1)};  // all of it that is not wholly transparent: a fraction of it, y up
+  // The same as a convex outline, anticlockwise, when it has one.
+  std::array<Vec2, 8> outline{};
+  std::size_t outlineCorners = 0;
 };
 
 // One frame's triangles, back to front.
@@ -35,7 +40,18 @@ struct DrawList {
   std::vector<Vertex> vertices;
   std::vector<int> indices;  // counted from their batch's first vertex
   std::vector<Batch> batches;
+  // Upright opaque rectangles, in pixels, drawn where nothing blended was drawn before them: where they cover the
+  // frame, no clear is needed.
+  std::vector<Rect> opaqueUnder;
+  std::vector<Rect> blendedBounds;  // of what was drawn blended so far, merged into one when there are many
+
+  void Clear();
+  // Whether the rectangles above leave no pixel of the frame uncovered.
+  bool IsCovered(Vec2 frameSize) const;
 };
+
+// The pixels that drawing the list into a frame of that size writes, its clear's included.
+double PixelsWritten(const DrawList& list, Vec2 frameSize);
 
 class Gpu {
  public:
@@ -52,7 +68,8 @@ class Gpu {
   bool FitsAtlas(Vec2 size) const;
   // Takes premultiplied pixels. A place in the atlas is given back with the region's last copy, to be filled again,
   // and a page goes with its last place.
-  TextureRegion Upload(const Bitmap& bitmap, bool intoAtlas);
+  TextureRegion Upload(const Bitmap& bitmap, bool intoAtlas, const Rect& shown = {Vec2(0), Vec2(1)},
+                       const std::vector<Vec2>& outline = {});
   int AtlasPageCount();
 
   // Clears the frame and draws the list into it.
@@ -63,6 +80,8 @@ class Gpu {
 
  private:
   std::shared_ptr<Texture> NewTexture(Int2 size);
+  TextureRegion UploadAlone(const Bitmap& bitmap);
+  TextureRegion UploadIntoAtlas(const Bitmap& bitmap);
 
   std::shared_ptr<SDL_Renderer> m_renderer;
   Int2 m_frameSize;

@@ -31,7 +31,7 @@ struct Painter::Polygon {
     return kept;
   }
 
-  std::array<Corner, 16> corners;
+  std::array<Corner, 32> corners;
   std::size_t count = 0;
 };
 
@@ -86,22 +86,35 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& local) {
   }
 }
 
-void Painter::Draw(const TextureRegion& region, const Rect& local, const Rect& part, Color color) {
+void Painter::Draw(const TextureRegion& region, const Rect& wholeLocal, const Rect& wholePart, Color color) {
   color = color * tint;
+  // Only the part of the picture that shows, so that its transparent margins cost no pixels.
+  const Rect part = wholePart.Intersection(region.shown);
+  if (part.max.x <= part.min.x || part.max.y <= part.min.y) return;
+  const auto placeOf = [&](Vec2 at) {
+    return wholeLocal.min + (at - wholePart.min) / wholePart.Size() * wholeLocal.Size();
+  };
+  const Rect local = part == wholePart ? wholeLocal : Rect{placeOf(part.min), placeOf(part.max)};
   const Rect bounds = toWorld(local);
   if (color.a <= 0.002f || !bounds.Overlaps(inside.value_or(m_view))) return;
   // What lies behind a picture that fills the screen need not be drawn.
-  if (region.isOpaque && color.a >= 1 && !glow && FillsView(bounds)) {
-    m_list.vertices.clear();
-    m_list.indices.clear();
-    m_list.batches.clear();
-  }
+  if (region.isOpaque && color.a >= 1 && !glow && FillsView(bounds)) m_list.Clear();
 
   Polygon polygon;
   for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
     const Vec2 place(corner.x == 0 ? local.min.x : local.max.x, corner.y == 0 ? local.min.y : local.max.y);
     const Vec2 uv = part.At(corner);
     polygon.corners[polygon.count++] = {place, region.topLeft + region.extent * Vec2(uv.x, 1 - uv.y)};
+  }
+  // Fitted to the picture's outline, in local units, whichever way the part is turned.
+  Vec2 middle(0);
+  for (std::size_t i = 0; i < region.outlineCorners; ++i) middle += region.outline[i] / float(region.outlineCorners);
+  const Vec2 center = placeOf(middle);
+  for (std::size_t i = 0; i < region.outlineCorners; ++i) {
+    const Vec2 from = placeOf(region.outline[i]), to = placeOf(region.outline[(i + 1) % region.outlineCorners]);
+    Vec2 normal(from.y - to.y, to.x - from.x);
+    if ((center.x - from.x) * normal.x + (center.y - from.y) * normal.y < 0) normal = -normal;
+    polygon = polygon.Kept({from, normal});
   }
   for (const auto& cut : cuts) {
     if (cut) polygon = polygon.Kept(*cut);
@@ -143,10 +156,40 @@ void Painter::Emit(const Polygon& polygon, const TextureRegion& region, Color co
     vertex.uv = {Clamp01(corner.uv.x), Clamp01(corner.uv.y)};
     m_list.vertices.push_back(vertex);
   }
+  NoteCover(blends, polygon.count);
   const int first = vertexCount - batches.back().firstVertex;
   for (int i = 2; i < static_cast<int>(polygon.count); ++i) {
     m_list.indices.insert(m_list.indices.end(), {first, first + i - 1, first + i});
   }
+}
+
+// The pixels of what was drawn last: blended, or an opaque upright rectangle with nothing blended under it.
+void Painter::NoteCover(bool blends, std::size_t corners) {
+  const auto& vertices = m_list.vertices;
+  Rect bounds{vertices.back().position, vertices.back().position};
+  for (std::size_t i = vertices.size() - corners; i < vertices.size(); ++i) {
+    bounds.min = {std::min(bounds.min.x, vertices[i].position.x), std::min(bounds.min.y, vertices[i].position.y)};
+    bounds.max = {std::max(bounds.max.x, vertices[i].position.x), std::max(bounds.max.y, vertices[i].position.y)};
+  }
+  std::vector<Rect>& blended = m_list.blendedBounds;
+  if (blends) {
+    constexpr std::size_t kMostKept = 64;
+    if (blended.size() == kMostKept) {
+      for (const Rect& rect : blended) {
+        bounds.min = {std::min(bounds.min.x, rect.min.x), std::min(bounds.min.y, rect.min.y)};
+        bounds.max = {std::max(bounds.max.x, rect.max.x), std::max(bounds.max.y, rect.max.y)};
+      }
+      blended.clear();
+    }
+    blended.push_back(bounds);
+    return;
+  }
+  if (corners != 4 || std::ranges::any_of(blended, [&](const Rect& rect) { return rect.Overlaps(bounds); })) return;
+  const std::size_t first = vertices.size() - 4;
+  const auto at = [&](std::size_t i) { return vertices[first + i].position; };
+  const bool upright = (at(0).y == at(1).y && at(1).x == at(2).x && at(2).y == at(3).y && at(3).x == at(0).x) ||
+                       (at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y);
+  if (upright) m_list.opaqueUnder.push_back(bounds);
 }
 
 void PaintScene(DrawList& list) {
@@ -165,9 +208,7 @@ void PaintScene(DrawList& list) {
   std::ranges::sort(order);
 
   list.background = Camera::Main().background;
-  list.vertices.clear();
-  list.indices.clear();
-  list.batches.clear();
+  list.Clear();
   const Rect view = Camera::Main().View();
   for (const auto& [key, index] : order) {
     const auto& [renderer, layer] = items[index];

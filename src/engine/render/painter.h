@@ -38,6 +38,7 @@ class Painter {
   struct Polygon;
   bool FillsView(const Rect& bounds) const;
   void Emit(const Polygon& polygon, const TextureRegion& region, Color color);
+  void NoteCover(bool blends, std::size_t corners);
 
   DrawList& m_list;
   Rect m_view;

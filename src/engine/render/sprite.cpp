@@ -48,6 +48,10 @@ SpriteRef Sprite::FromFile(std::string name, const std::string& file, const Shap
   const float factor = std::min(1.0f, gpu->PixelScale());
   const bool inAtlas = gpu->FitsAtlas(shape.size * shape.density * factor);
   const auto bitmaps = std::make_shared<std::vector<Bitmap>>();
+  const auto shown = std::make_shared<std::vector<std::pair<Rect, std::vector<Vec2>>>>();
+  const auto noteShown = [shown](const Bitmap& bitmap) {
+    shown->emplace_back(bitmap.ShownPart(), bitmap.ShownOutline(8));
+  };
   const auto decode = [=] {
     int decodedHalving = -1;
     for (int level = 0; level < std::clamp(shape.levels, 1, 4); ++level) {
@@ -58,6 +62,7 @@ SpriteRef Sprite::FromFile(std::string name, const std::string& file, const Shap
         ++halving;
       if (halving == decodedHalving) {
         bitmaps->push_back(bitmaps->back().Reduced(0.5f));
+        noteShown(bitmaps->back());
         continue;
       }
       std::optional<Bitmap> bitmap = Bitmap::Decode(Files::Read(file + kHalvingEndings[halving]).value_or(""));
@@ -65,6 +70,7 @@ SpriteRef Sprite::FromFile(std::string name, const std::string& file, const Shap
       bitmap->Premultiply();
       const float reduction = scale * static_cast<float>(1 << halving);
       bitmaps->push_back(reduction >= 1 ? std::move(*bitmap) : bitmap->Reduced(reduction));
+      noteShown(bitmaps->back());
       decodedHalving = halving;
     }
   };
@@ -72,9 +78,9 @@ SpriteRef Sprite::FromFile(std::string name, const std::string& file, const Shap
   const auto upload = [=, weak = std::weak_ptr(sprite->m_levels)] {
     const auto levels = weak.lock();
     if (levels && !bitmaps->empty()) levels->flatMiddle = FlatMiddleOf(bitmaps->front(), shape);
-    for (const Bitmap& bitmap : std::exchange(*bitmaps, {})) {
-      if (levels) levels->regions.push_back(Gpu::Get()->Upload(bitmap, inAtlas));
-    }
+    for (std::size_t i = 0; levels && i < bitmaps->size(); ++i)
+      levels->regions.push_back(Gpu::Get()->Upload((*bitmaps)[i], inAtlas, (*shown)[i].first, (*shown)[i].second));
+    bitmaps->clear();
   };
   sprite->m_levels->job = Loader::Start(decode, upload);
   return sprite;
