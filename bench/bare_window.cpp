@@ -1,7 +1,10 @@
 // The least that an SDL program can do: what the game's start-up, memory and frames are measured against.
-// usage: bare_window [WxH FRAMES]   With a size, it goes on to draw that many frames and prints the median in ms.
+// usage: bare_window [WxH FRAMES]   With a size, it goes on to draw that many frames and prints, in ms, the median
+// frame's wall time and its main thread's time on a CPU, and the whole process's CPU time per frame, its driver's
+// threads included.
 
 #include <SDL.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,21 +24,33 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   // As the game draws a frame: clear, present, and wait until the picture is done.
-  std::vector<double> times;
+  const auto cpu = [](clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+  };
+  std::vector<double> walls, cpus;
+  const double processStart = cpu(CLOCK_PROCESS_CPUTIME_ID);
   for (int i = 0; i < frames; ++i) {
     const Uint64 start = SDL_GetPerformanceCounter();
+    const double cpuStart = cpu(CLOCK_THREAD_CPUTIME_ID);
     SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(i), 128, 255, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
     const SDL_Rect corner{0, 0, 1, 1};
     Uint32 pixel = 0;
     SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-    times.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000 /
+    cpus.push_back(cpu(CLOCK_THREAD_CPUTIME_ID) - cpuStart);
+    walls.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000 /
                     static_cast<double>(SDL_GetPerformanceFrequency()));
   }
-  if (!times.empty()) {
-    std::ranges::nth_element(times, times.begin() + static_cast<long>(times.size() / 2));
-    std::printf("%.4f\n", times[times.size() / 2]);
+  if (frames > 0) {
+    const auto median = [](std::vector<double> values) {
+      std::ranges::nth_element(values, values.begin() + static_cast<long>(values.size() / 2));
+      return values[values.size() / 2];
+    };
+    std::printf("%.4f %.4f %.4f\n", median(walls), median(cpus),
+                (cpu(CLOCK_PROCESS_CPUTIME_ID) - processStart) / frames);
   }
   SDL_Quit();
 }

@@ -17,6 +17,9 @@
 //   gap                from one frame on the screen to the next, which the frames are paced to
 //   cold_cache         with an empty cache of the programs that the driver builds, as on a machine's first launch;
 //                      so are the played setups, while the other launches keep theirs, as every later one does
+//   process_cpu        all the process's threads on a CPU, the driver's too, per frame in play with every frame drawn
+//   ratio              in play, to the bare window's figure of the same kind in the same setup: cpu to its main
+//                      thread's cpu, wall to its wall, process_cpu to its whole process's cpu per frame
 //   overdraw           the pixels that a frame in play writes per pixel of the screen, its clear's included: the worst
 //                      mode's, and each mode's as overdraw_<mode>; "benchmark WxH paint 1" gives them alone, quickly
 
@@ -52,6 +55,13 @@ constexpr int kBareFrames = 300;
 
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
+// Seconds of CPU that all of this process's threads have had, the driver's too.
+double ProcessNow() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 double Percentile(std::vector<double> values, double share) {
   if (values.empty()) return 0;
   std::ranges::sort(values);
@@ -84,8 +94,9 @@ struct Setup {
   std::string Key() const { return fmt::format("{}_{}x{}", window ? "window" : "offscreen", size.x, size.y); }
 };
 
+// The windows draw every frame, so that the whole process's time per frame is the player's.
 constexpr Setup kSetups[] = {
-    {{540, 960}, false, 1}, {{540, 960}, true, 2}, {{1080, 1920}, false, 3}, {{1080, 1920}, true, 3}};
+    {{540, 960}, false, 1}, {{540, 960}, true, 1}, {{1080, 1920}, false, 3}, {{1080, 1920}, true, 1}};
 
 struct Output {
   std::vector<std::string> lines;
@@ -285,8 +296,11 @@ class Session {
     const Frames into = std::exchange(m_frames, {});
     m_stretch = Stretch::Play;
     m_mode = mode;
+    const double processStart = ProcessNow();
     run();
     const Frames played = std::exchange(m_frames, {});
+    processCpuInPlay += (ProcessNow() - processStart) * 1000;
+    framesDrawnInPlay += static_cast<int>(played.cpu.size());
     m_stretch = Stretch::Changes;
     GoHome();
     const Frames home = std::exchange(m_frames, {});
@@ -311,6 +325,8 @@ class Session {
 
   Frames launchFirst, launchAfterFirst, changes, play;
   int loadsInPlay = 0;
+  double processCpuInPlay = 0;  // ms of all the process's threads
+  int framesDrawnInPlay = 0;
   std::map<std::string, std::pair<double, int>> pixelsWritten;  // per mode in play: screens' worth, and frames
 
  private:
@@ -447,6 +463,7 @@ void Play(const Setup& setup, bool measuresGrowth) {
     Platform::Get().isRealTime = false;  // waits for every load, so that the bots' timeouts hold at any speed
     if (measuresGrowth) figures["growth_mib"] = MeasureGrowth(session);
     figures["loads_in_play"] = session.loadsInPlay;
+    figures["play_process_cpu_per_frame"] = session.processCpuInPlay / std::max(session.framesDrawnInPlay, 1);
     figures["launch_first"] = session.launchFirst.Figures();
     figures["launch_after_first"] = session.launchAfterFirst.Figures();
     figures["changes"] = session.changes.Figures();
@@ -461,8 +478,9 @@ void Benchmark() {
   Json figures;
   // On the driver of the setups that draw into memory, and each before any larger child has run.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  const double bareMiB = Run("bare_window").peakMiB;
-  const double largeBareMiB = Run("bare_window 1080x1920 0").peakMiB;
+  // Having drawn some frames, so that its buffers are there as the game's are.
+  const double bareMiB = Run("bare_window 540x960 30").peakMiB;
+  const double largeBareMiB = Run("bare_window 1080x1920 30").peakMiB;
   unsetenv("SDL_VIDEODRIVER");
   MeasureLaunch(figures);
   MeasureColdLaunch(figures);
@@ -470,10 +488,14 @@ void Benchmark() {
 
   for (const Setup& setup : kSetups) {
     if (!setup.window) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const double bareMs =
-        std::stod(Run(fmt::format("bare_window {}x{} {}", setup.size.x, setup.size.y, kBareFrames)).lines.at(1));
+    double bareMs = 0, bareCpuMs = 0, bareProcessMs = 0;
+    const std::string bare =
+        Run(fmt::format("bare_window {}x{} {}", setup.size.x, setup.size.y, kBareFrames)).lines.at(1);
+    if (std::sscanf(bare.c_str(), "%lf %lf %lf", &bareMs, &bareCpuMs, &bareProcessMs) != 3)
+      throw std::runtime_error("bare_window?");
     unsetenv("SDL_VIDEODRIVER");
-    fmt::print("\n{}: bare window's frame {:.2f} ms\n", setup.Name(), bareMs);
+    fmt::print("\n{}: bare window's frame {:.2f} ms, main thread's cpu {:.2f} ms, the process's cpu {:.2f} ms\n",
+               setup.Name(), bareMs, bareCpuMs, bareProcessMs);
     std::fflush(stdout);
     const Json played = Json::parse(Run(fmt::format("benchmark {}x{} {} {}", setup.size.x, setup.size.y,
                                                     setup.window ? "window" : "offscreen", setup.stride),
@@ -513,7 +535,11 @@ void Benchmark() {
     figures[key + "play_until_drawn_median_ratio"] = play["until_drawn_median"].get<double>() / bareMs;
     figures[key + "play_until_drawn_p99_ratio"] = play["until_drawn_p99"].get<double>() / bareMs;
     figures[key + "play_wall_p99_ratio"] = play["wall_p99"].get<double>() / bareMs;
-    figures[key + "play_cpu_p99_ratio"] = play["cpu_p99"].get<double>() / bareMs;
+    figures[key + "play_cpu_p99_ratio"] = play["cpu_p99"].get<double>() / bareCpuMs;
+    figures[key + "play_process_cpu_ratio"] = played["play_process_cpu_per_frame"].get<double>() / bareProcessMs;
+    fmt::print("{:18} the whole process's cpu per frame {:.2f} ms, {:.1f} times the bare window's\n", "play",
+               played["play_process_cpu_per_frame"].get<double>(),
+               played["play_process_cpu_per_frame"].get<double>() / bareProcessMs);
     figures[key + "loads_in_play"] = played["loads_in_play"];
     double worst = 0;
     std::string perMode;
