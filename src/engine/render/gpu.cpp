@@ -49,10 +49,10 @@ void DrawList::Clear() {
   blendedBounds.clear();
 }
 
-// Every cell between the edges of the pixels that the rectangles hold the centres of lies in one of them.
-bool DrawList::IsCovered(Vec2 frameSize) const {
-  if (opaqueUnder.empty() || opaqueUnder.size() > 16) return false;
-  // Pixels whose centres lie inside, a pixel on an edge left out, so that only what is surely drawn counts.
+// The cells between the edges of the pixels whose centres the rectangles hold, merged along each row.
+std::vector<Rect> DrawList::Uncovered(Vec2 frameSize) const {
+  if (opaqueUnder.empty() || opaqueUnder.size() > 16) return {{Vec2(0), frameSize}};
+  // A pixel on an edge is left out, so that only what is surely drawn counts.
   const auto edge = [](float at, float most, float side) {
     return std::clamp(std::ceil(at - 0.5f + side * 1e-3f), 0.0f, most);
   };
@@ -69,18 +69,24 @@ bool DrawList::IsCovered(Vec2 frameSize) const {
     std::ranges::sort(*edges);
     edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
   }
+  std::vector<Rect> uncovered;
   for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
     for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
       const Vec2 middle((xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2);
-      if (std::ranges::none_of(covered, [&](const Rect& rect) { return rect.Contains(middle); })) return false;
+      if (std::ranges::any_of(covered, [&](const Rect& rect) { return rect.Contains(middle); })) continue;
+      const Rect cell{{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}};
+      const bool continues = !uncovered.empty() && uncovered.back().max.x == cell.min.x &&
+                             uncovered.back().min.y == cell.min.y && uncovered.back().max.y == cell.max.y;
+      continues ? void(uncovered.back().max.x = cell.max.x) : uncovered.push_back(cell);
     }
   }
-  return true;
+  return uncovered;
 }
 
 // A triangle's area inside the frame: the triangle cut by each edge of the frame in turn.
 double PixelsWritten(const DrawList& list, Vec2 frameSize) {
-  double pixels = list.IsCovered(frameSize) ? 0 : static_cast<double>(frameSize.x) * frameSize.y;
+  double pixels = 0;
+  for (const Rect& cleared : list.Uncovered(frameSize)) pixels += cleared.Size().x * cleared.Size().y;
   const std::array<std::pair<Vec2, Vec2>, 4> edges{
       {{{0, 0}, {1, 0}}, {frameSize, {-1, 0}}, {{0, 0}, {0, 1}}, {frameSize, {0, -1}}}};
   for (std::size_t b = 0; b < list.batches.size(); ++b) {
@@ -223,17 +229,27 @@ void Gpu::Draw(const DrawList& list) {
   // The first frame draws everything blended, which an opaque picture does not show, so that it waits for fewer
   // programs.
   const bool isFirstFrame = m_framesDrawn++ == 0;
-  // A frame that its opaque pictures cover needs no clear, unless the window around it shows.
+  // Only what the opaque pictures leave is cleared, and all of it when the window shows around the frame.
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
-  if (Int2(width, height) != m_frameSize || !list.IsCovered(Vec2(m_frameSize))) {
-    SDL_SetRenderDrawColor(renderer, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
+  SDL_SetRenderDrawColor(renderer, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
+  const std::vector<Rect> uncovered = list.Uncovered(Vec2(m_frameSize));
+  if (Int2(width, height) != m_frameSize || (uncovered.size() == 1 && uncovered[0].Size() == Vec2(m_frameSize))) {
     SDL_RenderClear(renderer);
+  } else if (!uncovered.empty()) {
+    std::vector<SDL_FRect> cells;
+    for (const Rect& cell : uncovered) cells.push_back({cell.min.x, cell.min.y, cell.Size().x, cell.Size().y});
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectsF(renderer, cells.data(), static_cast<int>(cells.size()));
+    // Drawn on its own: merged by SDL with the draws that follow, the first rows of the cells were left as they were.
+    SDL_RenderFlush(renderer);
   }
   // SDL's fixed-pipeline renderer keeps whether texturing is on across frames, but making a texture turns it off
   // behind its back, so that every picture after it drew white. A first draw without a texture has it turned on
   // again by the first picture, whatever was made since the last frame. It covers no pixel.
+  // Blended in a way of its own, so that SDL merges it with no draw beside it.
   static constexpr SDL_Vertex kNothing[3] = {};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_ADD);
   SDL_RenderGeometry(renderer, nullptr, kNothing, 3, nullptr, 0);
   for (std::size_t i = 0; i < list.batches.size(); ++i) {
     const DrawList::Batch& batch = list.batches[i];

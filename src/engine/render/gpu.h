@@ -46,8 +46,9 @@ struct DrawList {
   std::vector<Rect> blendedBounds;  // of what was drawn blended so far, merged into one when there are many
 
   void Clear();
-  // Whether the rectangles above leave no pixel of the frame uncovered.
-  bool IsCovered(Vec2 frameSize) const;
+  // What the rectangles above leave of the frame, in whole pixels: where it needs clearing. All of it when they are
+  // too many to be worth it.
+  std::vector<Rect> Uncovered(Vec2 frameSize) const;
 };
 
 // The pixels that drawing the list into a frame of that size writes, its clear's included.
