@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/host/platform.h"
+#include "support/deaf_holder.h"
 #include "support/folders.h"
 
 namespace support {
@@ -148,12 +149,7 @@ TEST(FolderLock, WhatStandsInPlaceOfItsFilesIsSetAside) {
 // A socket that takes links and never reads them, beside a lock that something else holds.
 TEST(FolderLock, ALinkThatNobodyTakesIsAFailure) {
   const TempFolder data;
-  const int lock = open((data / "running.lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-  ASSERT_EQ(flock(lock, LOCK_EX), 0);
-  const int deaf = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", (data / "running.socket").c_str());
-  ASSERT_EQ(bind(deaf, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const DeafHolder holder(data.path);
   FolderLock second(data.path);
   ASSERT_FALSE(second.IsHeld());
   try {
@@ -162,8 +158,6 @@ TEST(FolderLock, ALinkThatNobodyTakesIsAFailure) {
   } catch (const std::runtime_error& error) {
     EXPECT_THAT(error.what(), HasSubstr("it did not take the link"));
   }
-  close(deaf);
-  close(lock);
 }
 
 TEST(FolderLock, AFolderThatCannotBeMadeDoesNotKeepTheGameFromStarting) {

@@ -98,6 +98,16 @@ TEST(HomeMenu, TheWayBackShowsTheLoadingSceneFromWhatIsKept) {
   EXPECT_THAT(loads, IsEmpty());
 }
 
+// To Pawkeys and back, which a notice of the run is not shown again after.
+void CloseTheNoticeAndComeHomeAgain(Player& player) {
+  player.Tap("OK");
+  player.Tap("Pawkeys");
+  player.WaitForScene(SceneID::PawkeysMainGame);
+  player.Back();
+  player.ReachHome();
+  player.Step(0.5);
+}
+
 TEST(HomeMenu, SaysOnceThatProgressCannotBeSavedAndPlaysOn) {
   const TempFolder folder;
   ASSERT_FALSE(Files::Write(folder / "file", ""));
@@ -112,12 +122,7 @@ TEST(HomeMenu, SaysOnceThatProgressCannotBeSavedAndPlaysOn) {
     });
   };
   ASSERT_EQ(notice(), 1);
-  player.Tap("OK");
-  player.Tap("Pawkeys");
-  player.WaitForScene(SceneID::PawkeysMainGame);
-  player.Back();
-  player.ReachHome();
-  player.Step(0.5);
+  CloseTheNoticeAndComeHomeAgain(player);
   EXPECT_EQ(notice(), 0);
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("error: cannot save " + folder / "file"));
 }
@@ -149,12 +154,7 @@ TEST(HomeMenu, SaysOnceWhereADamagedProfileIsKept) {
     ASSERT_NE(notice, texts.end());
     EXPECT_THAT((*notice)->text, HasSubstr("user_data.unreadable"));
     EXPECT_EQ(CountTexts("Progress can't be saved"), 0);
-    player.Tap("OK");
-    player.Tap("Pawkeys");
-    player.WaitForScene(SceneID::PawkeysMainGame);
-    player.Back();
-    player.ReachHome();
-    player.Step(0.5);
+    CloseTheNoticeAndComeHomeAgain(player);
     EXPECT_EQ(CountTexts("Some or all"), 0);
   }
 }

@@ -1,12 +1,7 @@
 // The real program, in a real window on a virtual display.
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <sys/file.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -18,6 +13,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/record_json.h"
+#include "support/deaf_holder.h"
 #include "support/player.h"
 #include "support/process.h"
 
@@ -171,21 +167,13 @@ TEST(Program, ACopyThatHandsOverALinkHearsAnInterruptAndTellsALinkThatNobodyTook
     SCOPED_TRACE(interrupted ? "interrupted" : "left to wait");
     // A lock that something else holds, and a socket that never reads.
     const TempFolder folder;
-    const int lock = open((folder / "running.lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-    ASSERT_EQ(flock(lock, LOCK_EX), 0);
-    const int deaf = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", (folder / "running.socket").c_str());
-    ASSERT_EQ(bind(deaf, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const DeafHolder holder(folder.path);
     Process second({Program(), "--data-dir", folder.path, "purrloop://open?gift"}, kOffscreen);
-    char link[64];
-    ASSERT_TRUE(Eventually([&] { return recv(deaf, link, sizeof link, MSG_DONTWAIT | MSG_PEEK) > 0; }));
+    ASSERT_TRUE(Eventually([&] { return holder.HasALink(); }));
     if (interrupted) second.Send(SIGINT);
     EXPECT_EQ(second.Wait(), 1);
     EXPECT_THAT(second.Err(),
                 HasSubstr(interrupted ? "stopped before the game running with" : "did not take the link"));
-    close(deaf);
-    close(lock);
   }
 }
 
