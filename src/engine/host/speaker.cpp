@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kBufferFrames = 256;
 
-// The system's sound libraries print many lines when they find no card.
+// The system's sound libraries print many lines when they find no card. Other threads' lines meanwhile go too.
 class QuietErrors {
  public:
   QuietErrors() {
@@ -42,9 +42,9 @@ std::span<const float> SilentSpeaker::Advance(double seconds) {
   return m_block;
 }
 
-Speaker::Speaker() {
+Speaker::Speaker(Mixer& mixer) {
   SDL_AudioSpec format{.freq = kSampleRate, .format = AUDIO_F32SYS, .channels = 2, .samples = kBufferFrames};
-  format.userdata = &Mixer::Get();
+  format.userdata = &mixer;
   format.callback = [](void* mixer, Uint8* out, int bytes) {
     static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(out), bytes / sizeof(float)});
   };

@@ -18,10 +18,13 @@ class SilentSpeaker {
   std::vector<float> m_block;
 };
 
+class Mixer;
+
 // The sound device, which pulls from the mixer on a thread of its own. Without one it says so once and stays silent.
+// It may be opened on another thread than the frames'.
 class Speaker {
  public:
-  Speaker();
+  explicit Speaker(Mixer& mixer);
   ~Speaker();
 
   // Call every frame: keeps the mixer in time when there is no device, or no longer one.

@@ -213,7 +213,12 @@ void RunInWindow(const WindowOptions& options, const Action& start) {
   Rumble rumble;
   App app(DesktopPlatform(options, display, rumble), std::random_device()());
   EventPump events(app);
-  std::optional<Speaker> speaker;
+  // The sound device opens beside the frames: until it has, the mixer is kept in time without one.
+  std::future<std::unique_ptr<Speaker>> opening =
+      std::async(std::launch::async, [&mixer = Mixer::Get()] { return std::make_unique<Speaker>(mixer); });
+  std::unique_ptr<Speaker> speaker;
+  SilentSpeaker silence;
+  std::future<std::optional<Bitmap>> icon;
   start();
 
   const Platform& platform = Platform::Get();
@@ -226,17 +231,21 @@ void RunInWindow(const WindowOptions& options, const Action& start) {
     if (wasPaused) app.Update(delta);  // real time must have moved on before anything hears of the resume
     events.Run();
     if (!wasPaused) {
-      if (speaker) speaker->Advance(delta);
+      speaker ? speaker->Advance(delta) : void(silence.Advance(delta));
       app.Update(delta);
       display.GetGpu().Draw(app.Paint());
       if (options.afterDraw) options.afterDraw();
       const FrameTimes times = timer.Present(display.GetGpu(), platform.verticalSync);
       if (options.afterFrame) options.afterFrame(times);
     }
-    // What the first frame does not need comes after it.
-    if (!speaker) {
-      speaker.emplace();
-      if (const auto icon = Bitmap::Decode(Resources::Bytes(options.icon).value_or(""))) display.SetIcon(*icon);
+    // What the first frame does not need comes after it, made on other threads.
+    if (!speaker && opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+      speaker = opening.get();
+    if (!icon.valid() && !options.icon.empty()) {
+      icon = std::async(std::launch::async,
+                        [bytes = Resources::Bytes(options.icon).value_or("")] { return Bitmap::Decode(bytes); });
+    } else if (icon.valid() && icon.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      if (const std::optional<Bitmap> picture = icon.get()) display.SetIcon(*picture);
     }
     for (const std::string& link : folder.TakeLinks()) {
       platform.addressOpened(link);
