@@ -22,6 +22,9 @@
 //                      thread's cpu, wall to its wall, process_cpu to its whole process's cpu per frame
 //   overdraw           the pixels that a frame in play writes per pixel of the screen, its clear's included: the worst
 //                      mode's, and each mode's as overdraw_<mode>; "benchmark WxH paint 1" gives them alone, quickly
+//   own_memory_mib     the peak of the game's memory over a bare window's of the same kind, having drawn
+//   textures_drawn_mib the textures, whole atlas pages included, that a frame in play draws from, in the worst mode:
+//                      the floor of the pictures' memory at that size; peak_texture_mib all the textures at once
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -309,9 +312,10 @@ class Session {
     fmt::print(
         stderr,
         "{:10} {:5} frames until drawn: median {:.2f}, p99 {:.2f} ms; main thread's p99 {:.2f} ms wall, {:.2f} ms "
-        "cpu; peak {:.0f} MiB\n",
+        "cpu; peak {:.0f} MiB, textures' {:.0f} MiB\n",
         mode, played.untilDrawn.size(), Percentile(played.untilDrawn, 0.5), Percentile(played.untilDrawn, 0.99),
-        Percentile(played.wall, 0.99), Percentile(played.cpu, 0.99), MemoryMiB("VmHWM:"));
+        Percentile(played.wall, 0.99), Percentile(played.cpu, 0.99), MemoryMiB("VmHWM:"),
+        static_cast<double>(peakTextureBytes) / (1 << 20));
     fmt::print(stderr, "{:10} way in: {}\n{:10} way home: {}\n", "", into.Describe(), "", home.Describe());
     changes.Add(into);
     changes.Add(home);
@@ -327,6 +331,8 @@ class Session {
   int loadsInPlay = 0;
   double processCpuInPlay = 0;  // ms of all the process's threads
   int framesDrawnInPlay = 0;
+  std::size_t peakTextureBytes = 0;
+  std::map<std::string, std::size_t> texturesDrawn;             // per mode in play: the most that a frame drew from
   std::map<std::string, std::pair<double, int>> pixelsWritten;  // per mode in play: screens' worth, and frames
 
  private:
@@ -344,6 +350,7 @@ class Session {
     const double start = Now(), startOnThread = ThreadNow();
     update();
     const double updated = ThreadNow();
+    peakTextureBytes = std::max(peakTextureBytes, Gpu::TextureBytes());
     const bool isTimed =
         m_stretch == Stretch::Changes || (m_stretch == Stretch::Play && ++m_played % m_setup.stride == 0);
     if (!isTimed && ++m_idleFrames % 10 != 0) return;  // between runs it is enough that everything gets drawn
@@ -355,6 +362,8 @@ class Session {
       auto& [screens, frames] = pixelsWritten[m_mode];
       screens += PixelsWritten(list, size) / (size.x * size.y);
       ++frames;
+      std::size_t& drawn = texturesDrawn[m_mode];
+      drawn = std::max(drawn, TextureBytesDrawn(list));
     }
     if (m_setup.paintsOnly) return;
     gpu.Draw(list);
@@ -460,6 +469,7 @@ void Play(const Setup& setup, bool measuresGrowth) {
     session.Launch();
     PlayAllModes(session);
     figures["peak_mib"] = MemoryMiB("VmHWM:");
+    figures["peak_texture_mib"] = static_cast<double>(session.peakTextureBytes) / (1 << 20);
     Platform::Get().isRealTime = false;  // waits for every load, so that the bots' timeouts hold at any speed
     if (measuresGrowth) figures["growth_mib"] = MeasureGrowth(session);
     figures["loads_in_play"] = session.loadsInPlay;
@@ -470,6 +480,8 @@ void Play(const Setup& setup, bool measuresGrowth) {
     figures["play"] = session.play.Figures();
     for (const auto& [mode, written] : session.pixelsWritten)
       figures["overdraw"][mode] = written.first / std::max(written.second, 1);
+    for (const auto& [mode, bytes] : session.texturesDrawn)
+      figures["textures_drawn_mib"][mode] = static_cast<double>(bytes) / (1 << 20);
   }
   fmt::print("{}\n", figures.dump());
 }
@@ -551,6 +563,16 @@ void Benchmark() {
     figures[key + "overdraw"] = worst;
     fmt::print("{:18} pixels written per screen pixel, in play:{}\n", "overdraw", perMode);
     if (setup.window) continue;
+    double mostDrawn = 0;
+    std::string drawnPerMode;
+    for (const auto& [mode, mib] : played["textures_drawn_mib"].items()) {
+      mostDrawn = std::max(mostDrawn, mib.get<double>());
+      drawnPerMode += fmt::format(" {} {:.0f}", mode, mib.get<double>());
+    }
+    figures[key + "textures_drawn_mib"] = mostDrawn;
+    figures[key + "peak_texture_mib"] = played["peak_texture_mib"];
+    fmt::print("{:18} MiB of textures a frame in play draws from:{}; at most {:.0f} MiB of textures at once\n",
+               "textures", drawnPerMode, played["peak_texture_mib"].get<double>());
     const double peakMiB = played["peak_mib"], baseMiB = setup.size == kSetups[0].size ? bareMiB : largeBareMiB;
     fmt::print("peak memory: {:.0f} MiB, bare {:.0f} MiB, so the game's own {:.0f} MiB\n", peakMiB, baseMiB,
                peakMiB - baseMiB);

@@ -82,5 +82,21 @@ TEST(Atlas, APageGoesWithItsLastPictureAndOneLeftKeepsItFromGrowing) {
   EXPECT_EQ(gpu.AtlasPageCount(), before + 1);
 }
 
+// What the benchmark calls the floor of the pictures' memory: each texture that a frame draws from, once.
+TEST(Atlas, AFrameCountsEachTextureItDrawsFromOnce) {
+  TestApp app{{.size = {270, 480}, .draws = true}};
+  Gpu& gpu = *Gpu::Get();
+  const std::size_t before = Gpu::TextureBytes();
+  const TextureRegion first = gpu.Upload(Bitmap(Int2(100)), true), second = gpu.Upload(Bitmap(Int2(80)), true);
+  const TextureRegion alone = gpu.Upload(Bitmap(Int2(300, 200)), false);
+  const std::size_t made = Gpu::TextureBytes() - before;
+  DrawList list;
+  for (const TextureRegion* region : {&first, &alone, &second, &first})
+    list.batches.push_back({region->texture.get(), true, 0, 0});
+  list.batches.push_back({nullptr, false, 0, 0});
+  EXPECT_EQ(TextureBytesDrawn(list), made);
+  EXPECT_EQ(made, std::size_t{300 * 200 * 4} + std::size_t{1020 * 1020 * 4});
+}
+
 }  // namespace
 }  // namespace support

@@ -9,17 +9,24 @@
 
 namespace engine {
 
+namespace {
+
+Gpu* g_gpu = nullptr;
+std::size_t g_textureBytes = 0;
+
+}  // namespace
+
 struct Texture {
   ~Texture() {
+    g_textureBytes -= bytes;
     if (!renderer.expired()) SDL_DestroyTexture(handle);
   }
   std::weak_ptr<SDL_Renderer> renderer;
   SDL_Texture* handle = nullptr;
+  std::size_t bytes = 0;
 };
 
 namespace {
-
-Gpu* g_gpu = nullptr;
 
 // Repeats the edge pixels once all round, so that filtering never reaches a neighbour in the atlas.
 Bitmap Padded(const Bitmap& bitmap) {
@@ -120,13 +127,25 @@ double PixelsWritten(const DrawList& list, Vec2 frameSize) {
   return pixels;
 }
 
+std::size_t TextureBytesDrawn(const DrawList& list) {
+  std::vector<const Texture*> textures;
+  for (const DrawList::Batch& batch : list.batches) textures.push_back(batch.texture);
+  std::ranges::sort(textures);
+  const auto [end, last] = std::ranges::unique(textures);
+  textures.erase(end, last);
+  std::size_t bytes = 0;
+  for (const Texture* texture : textures) bytes += texture ? texture->bytes : 0;
+  return bytes;
+}
+
 Gpu* Gpu::Get() { return g_gpu; }
 
 Gpu::Gpu(SDL_Window* window, Int2 frameSize)
     : m_frameSize(frameSize),
       m_pixelScale(std::min(frameSize.x / kDesignSize.x, frameSize.y / kDesignSize.y)),
       // Sides that are not powers of two, as most pictures of their own have, so that both are drawn the same way.
-      m_pageSize(m_pixelScale > 0.6f ? 2040 : 1020) {
+      // Small enough at every size that making a page, which the driver fills with zeros, fits in a frame.
+      m_pageSize(1020) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // OpenGL ES 2 builds each of its programs when it is first drawn with; SDL's OpenGL renderer builds all of them at
@@ -140,7 +159,13 @@ Gpu::Gpu(SDL_Window* window, Int2 frameSize)
   }
   if (!renderer) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
   m_renderer.reset(renderer, SDL_DestroyRenderer);
+  SDL_RendererInfo info{};
+  m_hasFixedPipeline = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
   SDL_RenderSetLogicalSize(renderer, frameSize.x, frameSize.y);
+  // Not a power of two on a side, as the atlas pages are not, so that the driver draws it as it draws them.
+  Bitmap white(Int2(3));
+  std::ranges::fill(white.rgba, std::uint8_t{255});
+  m_white = UploadAlone(white, true).texture;
   g_gpu = this;
 }
 
@@ -154,6 +179,8 @@ bool Gpu::FitsAtlas(Vec2 size) const {
 std::shared_ptr<Texture> Gpu::NewTexture(Int2 size) {
   auto texture = std::make_shared<Texture>();
   texture->renderer = m_renderer;
+  texture->bytes = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4;
+  g_textureBytes += texture->bytes;
   texture->handle =
       SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
   return texture;
@@ -191,13 +218,17 @@ std::shared_ptr<Gpu::Place> Gpu::PlaceOnPage(Int2 size) {
   return std::make_shared<Place>(page, page->places.Place(size).value(), size);
 }
 
+std::size_t Gpu::TextureBytes() { return g_textureBytes; }
+
 int Gpu::AtlasPageCount() {
   ForgetFreedPages();
   return static_cast<int>(m_pages.size());
 }
 
-TextureRegion Gpu::Upload(const Bitmap& bitmap, bool intoAtlas, const Rect& shown, const std::vector<Vec2>& outline) {
-  TextureRegion region = intoAtlas ? UploadIntoAtlas(bitmap) : UploadAlone(bitmap);
+TextureRegion Gpu::Upload(const Bitmap& bitmap, bool intoAtlas, const Rect& shown, const std::vector<Vec2>& outline,
+                          std::optional<bool> isOpaque) {
+  TextureRegion region =
+      intoAtlas ? UploadIntoAtlas(bitmap) : UploadAlone(bitmap, isOpaque ? *isOpaque : bitmap.IsOpaque());
   region.shown = shown;
   if (outline.size() <= region.outline.size()) {
     std::ranges::copy(outline, region.outline.begin());
@@ -206,8 +237,8 @@ TextureRegion Gpu::Upload(const Bitmap& bitmap, bool intoAtlas, const Rect& show
   return region;
 }
 
-TextureRegion Gpu::UploadAlone(const Bitmap& bitmap) {
-  TextureRegion region{NewTexture(bitmap.size), Vec2(0), Vec2(1), static_cast<float>(bitmap.size.x), bitmap.IsOpaque()};
+TextureRegion Gpu::UploadAlone(const Bitmap& bitmap, bool isOpaque) {
+  TextureRegion region{NewTexture(bitmap.size), Vec2(0), Vec2(1), static_cast<float>(bitmap.size.x), isOpaque};
   SDL_UpdateTexture(region.texture->handle, nullptr, bitmap.rgba.data(), bitmap.size.x * 4);
   return region;
 }
@@ -226,9 +257,16 @@ TextureRegion Gpu::UploadIntoAtlas(const Bitmap& bitmap) {
 
 void Gpu::Draw(const DrawList& list) {
   SDL_Renderer* renderer = m_renderer.get();
-  // The first frame draws everything blended, which an opaque picture does not show, so that it waits for fewer
-  // programs.
-  const bool isFirstFrame = m_framesDrawn++ == 0;
+  SDL_Texture* white = m_white->handle;
+  // Everything is drawn with a texture, the colours with a white one, so that the driver builds a single program. It
+  // builds one for each way of blending as well: the first frame asks for both, drawing nothing with them.
+  if (m_framesDrawn++ == 0) {
+    static constexpr SDL_Vertex kNothing[3] = {};
+    for (const SDL_BlendMode blending : {SDL_BLENDMODE_NONE, kPremultiplied}) {
+      SDL_SetTextureBlendMode(white, blending);
+      SDL_RenderGeometry(renderer, white, kNothing, 3, nullptr, 0);
+    }
+  }
   // Only what the opaque pictures leave is cleared, and all of it when the window shows around the frame.
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -237,20 +275,30 @@ void Gpu::Draw(const DrawList& list) {
   if (Int2(width, height) != m_frameSize || (uncovered.size() == 1 && uncovered[0].Size() == Vec2(m_frameSize))) {
     SDL_RenderClear(renderer);
   } else if (!uncovered.empty()) {
-    std::vector<SDL_FRect> cells;
-    for (const Rect& cell : uncovered) cells.push_back({cell.min.x, cell.min.y, cell.Size().x, cell.Size().y});
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectsF(renderer, cells.data(), static_cast<int>(cells.size()));
+    const SDL_Color color{Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255};
+    std::vector<SDL_Vertex> corners;
+    std::vector<int> indices;
+    for (const Rect& cell : uncovered) {
+      const int first = static_cast<int>(corners.size());
+      for (const Vec2 corner : {cell.min, Vec2(cell.max.x, cell.min.y), cell.max, Vec2(cell.min.x, cell.max.y)})
+        corners.push_back({{corner.x, corner.y}, color, {0.5f, 0.5f}});
+      for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+    }
+    SDL_SetTextureBlendMode(white, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer, white, corners.data(), static_cast<int>(corners.size()), indices.data(),
+                       static_cast<int>(indices.size()));
     // Drawn on its own: merged by SDL with the draws that follow, the first rows of the cells were left as they were.
     SDL_RenderFlush(renderer);
   }
   // SDL's fixed-pipeline renderer keeps whether texturing is on across frames, but making a texture turns it off
   // behind its back, so that every picture after it drew white. A first draw without a texture has it turned on
-  // again by the first picture, whatever was made since the last frame. It covers no pixel.
-  // Blended in a way of its own, so that SDL merges it with no draw beside it.
-  static constexpr SDL_Vertex kNothing[3] = {};
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_ADD);
-  SDL_RenderGeometry(renderer, nullptr, kNothing, 3, nullptr, 0);
+  // again by the first picture, whatever was made since the last frame. It covers no pixel, and is blended in a way
+  // of its own, so that SDL merges it with no draw beside it.
+  if (m_hasFixedPipeline) {
+    static constexpr SDL_Vertex kNothing[3] = {};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_ADD);
+    SDL_RenderGeometry(renderer, nullptr, kNothing, 3, nullptr, 0);
+  }
   for (std::size_t i = 0; i < list.batches.size(); ++i) {
     const DrawList::Batch& batch = list.batches[i];
     const bool isLast = i + 1 == list.batches.size();
@@ -258,10 +306,8 @@ void Gpu::Draw(const DrawList& list) {
     const int indexEnd = isLast ? static_cast<int>(list.indices.size()) : list.batches[i + 1].firstIndex;
     const DrawList::Vertex& first = list.vertices[batch.firstVertex];
     constexpr int kStride = sizeof(DrawList::Vertex);
-    SDL_Texture* texture = batch.texture ? batch.texture->handle : nullptr;
-    const bool blends = batch.blends || isFirstFrame;
-    const SDL_BlendMode blending = blends ? kPremultiplied : SDL_BLENDMODE_NONE;
-    texture ? SDL_SetTextureBlendMode(texture, blending) : SDL_SetRenderDrawBlendMode(renderer, blending);
+    SDL_Texture* texture = batch.texture ? batch.texture->handle : white;
+    SDL_SetTextureBlendMode(texture, batch.blends ? kPremultiplied : SDL_BLENDMODE_NONE);
     SDL_RenderGeometryRaw(renderer, texture, &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(first.color), kStride, &first.uv.x, kStride,
                           vertexEnd - batch.firstVertex, &list.indices[batch.firstIndex], indexEnd - batch.firstIndex,

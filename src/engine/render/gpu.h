@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/render/bitmap.h"
 
@@ -53,6 +54,8 @@ struct DrawList {
 
 // The pixels that drawing the list into a frame of that size writes, its clear's included.
 double PixelsWritten(const DrawList& list, Vec2 frameSize);
+// Of the textures that the list draws from, each once: the memory that its pictures need at least.
+std::size_t TextureBytesDrawn(const DrawList& list);
 
 class Gpu {
  public:
@@ -69,9 +72,12 @@ class Gpu {
   bool FitsAtlas(Vec2 size) const;
   // Takes premultiplied pixels. A place in the atlas is given back with the region's last copy, to be filled again,
   // and a page goes with its last place.
+  // Whether it is opaque may be told when known, which spares the frame a look at every pixel.
   TextureRegion Upload(const Bitmap& bitmap, bool intoAtlas, const Rect& shown = {Vec2(0), Vec2(1)},
-                       const std::vector<Vec2>& outline = {});
+                       const std::vector<Vec2>& outline = {}, std::optional<bool> isOpaque = std::nullopt);
   int AtlasPageCount();
+  // Of all the textures there are, the atlas pages' whole.
+  static std::size_t TextureBytes();
 
   // Clears the frame and draws the list into it.
   void Draw(const DrawList& list);
@@ -81,7 +87,7 @@ class Gpu {
 
  private:
   std::shared_ptr<Texture> NewTexture(Int2 size);
-  TextureRegion UploadAlone(const Bitmap& bitmap);
+  TextureRegion UploadAlone(const Bitmap& bitmap, bool isOpaque);
   TextureRegion UploadIntoAtlas(const Bitmap& bitmap);
 
   std::shared_ptr<SDL_Renderer> m_renderer;
@@ -89,7 +95,9 @@ class Gpu {
   float m_pixelScale;
   int m_pageSize;
   bool m_verticalSync = false;
+  bool m_hasFixedPipeline = false;  // SDL's OpenGL renderer, which may draw without shaders
   int m_framesDrawn = 0;
+  std::shared_ptr<Texture> m_white;
 
   struct Page;
   struct Place;

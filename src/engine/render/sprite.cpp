@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <array>
+#include <tuple>
 
 #include "engine/render/gpu.h"
 #include "engine/storage/files.h"
@@ -48,9 +49,9 @@ SpriteRef Sprite::FromFile(std::string name, const std::string& file, const Shap
   const float factor = std::min(1.0f, gpu->PixelScale());
   const bool inAtlas = gpu->FitsAtlas(shape.size * shape.density * factor);
   const auto bitmaps = std::make_shared<std::vector<Bitmap>>();
-  const auto shown = std::make_shared<std::vector<std::pair<Rect, std::vector<Vec2>>>>();
+  const auto shown = std::make_shared<std::vector<std::tuple<Rect, std::vector<Vec2>, bool>>>();
   const auto noteShown = [shown](const Bitmap& bitmap) {
-    shown->emplace_back(bitmap.ShownPart(), bitmap.ShownOutline(8));
+    shown->emplace_back(bitmap.ShownPart(), bitmap.ShownOutline(8), bitmap.IsOpaque());
   };
   const auto decode = [=] {
     int decodedHalving = -1;
@@ -78,8 +79,10 @@ SpriteRef Sprite::FromFile(std::string name, const std::string& file, const Shap
   const auto upload = [=, weak = std::weak_ptr(sprite->m_levels)] {
     const auto levels = weak.lock();
     if (levels && !bitmaps->empty()) levels->flatMiddle = FlatMiddleOf(bitmaps->front(), shape);
-    for (std::size_t i = 0; levels && i < bitmaps->size(); ++i)
-      levels->regions.push_back(Gpu::Get()->Upload((*bitmaps)[i], inAtlas, (*shown)[i].first, (*shown)[i].second));
+    for (std::size_t i = 0; levels && i < bitmaps->size(); ++i) {
+      const auto& [part, outline, isOpaque] = (*shown)[i];
+      levels->regions.push_back(Gpu::Get()->Upload((*bitmaps)[i], inAtlas, part, outline, isOpaque));
+    }
     bitmaps->clear();
   };
   sprite->m_levels->job = Loader::Start(decode, upload);
