@@ -4,6 +4,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
+#include "engine/storage/loader.h"
+#include "engine/storage/resources.h"
 #include "engine/ui/text.h"
 #include "kit/layout.h"
 #include "support/player.h"
@@ -87,6 +89,36 @@ TEST_F(Drawing, TheFirstFramesLookAsTheLaterOnesDo) {
   for (int i = 0; i < 14; ++i) frames.push_back(app.Screenshot());
   for (std::size_t i = 0; i + 1 < frames.size(); ++i)
     EXPECT_TRUE(frames[i].rgba == frames.back().rgba) << "frame " << i;
+}
+
+// A picture that something holds, such as a record, costs no texture while no scene draws it or asks for it.
+TEST(DrawingWhatIsHeld, APictureNoSceneUsesGivesUpItsTexturesUntilItIsUsedAgain) {
+  TestApp app{{.size = {270, 480}, .draws = true}};
+  Image& picture = kit::Picture(kit::ScreenCanvas(Scenes::Root(), "Canvas", -10), "Ads/dance_floor");
+  const Bitmap drawn = app.Screenshot();
+  const SpriteRef held = picture.sprite;
+  picture.GetObject().SetActive(false);
+  const Bitmap empty = app.Screenshot();
+  const std::size_t bytes = Gpu::TextureBytes();
+
+  EXPECT_FALSE(held->Sweep(false)) << "it was drawn since the last sweep";
+  EXPECT_FALSE(held->Sweep(true)) << "a scene needs it";
+  EXPECT_TRUE(held->Sweep(false));
+  EXPECT_LT(Gpu::TextureBytes(), bytes);
+  EXPECT_TRUE(app.Screenshot().rgba == empty.rgba);
+
+  picture.GetObject().SetActive(true);
+  EXPECT_TRUE(app.Screenshot().rgba == drawn.rgba) << "decoded again when drawn";
+  EXPECT_EQ(Gpu::TextureBytes(), bytes);
+
+  // The scenes sweep as each starts.
+  picture.GetObject().SetActive(false);
+  Resources::ForgetUnused({});
+  Resources::ForgetUnused({});
+  EXPECT_LT(Gpu::TextureBytes(), bytes);
+  EXPECT_TRUE(Resources::GetSprite("Ads/dance_floor") == held) << "asked for again, it is decoded in the background";
+  Loader::FinishAll();
+  EXPECT_EQ(Gpu::TextureBytes(), bytes);
 }
 
 // SDL's renderers keep some of their state from one frame to the next, and the fixed pipeline's was wrong after a

@@ -14,6 +14,9 @@ struct Sprite::Levels {
   std::shared_ptr<Loader::Job> job;
   std::vector<TextureRegion> regions;
   std::optional<Color> flatMiddle;
+  std::string file;  // none for a bitmap's, which is never forgotten
+  bool isUsed = true;
+  bool isForgotten = false;
 };
 
 namespace {
@@ -43,9 +46,17 @@ SpriteRef Sprite::FromFile(std::string name, const std::string& file, const Shap
   auto sprite = std::make_shared<Sprite>();
   sprite->name = std::move(name);
   sprite->shape = shape;
-  const Gpu* gpu = Gpu::Get();
-  if (!gpu) return sprite;
+  if (!Gpu::Get()) return sprite;
+  sprite->m_levels = std::make_shared<Levels>();
+  sprite->m_levels->file = file;
+  sprite->Load();
+  return sprite;
+}
 
+void Sprite::Load() const {
+  const Gpu* gpu = Gpu::Get();
+  const Shape shape = this->shape;
+  const std::string file = m_levels->file;
   const float factor = std::min(1.0f, gpu->PixelScale());
   const bool inAtlas = gpu->FitsAtlas(shape.size * shape.density * factor);
   const auto bitmaps = std::make_shared<std::vector<Bitmap>>();
@@ -75,8 +86,7 @@ SpriteRef Sprite::FromFile(std::string name, const std::string& file, const Shap
       decodedHalving = halving;
     }
   };
-  sprite->m_levels = std::make_shared<Levels>();
-  const auto upload = [=, weak = std::weak_ptr(sprite->m_levels)] {
+  const auto upload = [=, weak = std::weak_ptr(m_levels)] {
     const auto levels = weak.lock();
     if (levels && !bitmaps->empty()) levels->flatMiddle = FlatMiddleOf(bitmaps->front(), shape);
     for (std::size_t i = 0; levels && i < bitmaps->size(); ++i) {
@@ -85,8 +95,28 @@ SpriteRef Sprite::FromFile(std::string name, const std::string& file, const Shap
     }
     bitmaps->clear();
   };
-  sprite->m_levels->job = Loader::Start(decode, upload);
-  return sprite;
+  m_levels->isForgotten = false;
+  m_levels->isUsed = true;
+  m_levels->job = Loader::Start(decode, upload);
+}
+
+void Sprite::Use() const {
+  if (!m_levels) return;
+  m_levels->isUsed = true;
+  if (m_levels->isForgotten) Load();
+}
+
+bool Sprite::Sweep(bool isNeeded) const {
+  if (!m_levels) return false;
+  const bool wasUsed = std::exchange(m_levels->isUsed, false);
+  const bool forgets = !isNeeded && !wasUsed && !m_levels->file.empty() &&
+                       (!m_levels->job || Loader::IsFinished(*m_levels->job)) && !m_levels->isForgotten;
+  if (forgets) {
+    m_levels->job = nullptr;
+    m_levels->regions.clear();
+    m_levels->isForgotten = true;
+  }
+  return forgets;
 }
 
 SpriteRef Sprite::FromBitmap(std::string name, const Bitmap& bitmap, Vec2 pivot, float pixelsPerUnit) {
@@ -105,6 +135,7 @@ const std::optional<Color>& Sprite::FlatMiddle() const { return m_levels->flatMi
 
 const TextureRegion* Sprite::Region(float screenWidth) const {
   if (!m_levels) return nullptr;
+  Use();
   if (m_levels->job) Loader::Finish(*std::exchange(m_levels->job, nullptr));
   const TextureRegion* best = nullptr;
   for (const TextureRegion& region : m_levels->regions) {

@@ -34,13 +34,22 @@ class Sprite {
   bool IsSliced() const { return shape.borderMin + shape.borderMax != Vec2(0); }
   // The colour inside the borders, when it is only one. Known once Region has been called.
   const std::optional<Color>& FlatMiddle() const;
-  // The version best suited to being drawn `screenWidth` pixels wide. Waits for the decoder if it has to.
+  // The version best suited to being drawn `screenWidth` pixels wide. Waits for the decoder if it has to, and for
+  // the file again when its pictures were forgotten.
   const TextureRegion* Region(float screenWidth) const;
+
+  // A picture's textures go when it has been neither drawn nor asked for since the last sweep and is not needed;
+  // a picture decoded from a file only, which is decoded again when it is used. Says whether they went.
+  bool Sweep(bool isNeeded) const;
+  // Counts as a use, and decodes the file again in the background when the pictures were forgotten.
+  void Use() const;
 
   std::string name;
   Shape shape;
 
  private:
+  void Load() const;
+
   struct Levels;
   std::shared_ptr<Levels> m_levels;
 };

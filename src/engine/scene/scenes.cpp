@@ -58,6 +58,9 @@ void Activate(SceneLoad& load) {
   SceneTree::Get().FreeDestroyed();
   SceneTree::Get().RunStarts();
   Resources::UnloadUnused();
+  std::vector<const Resources::Held*> needed{&s.current};
+  for (const auto& [index, held] : s.kept) needed.push_back(&held);
+  Resources::ForgetUnused(needed);
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ void Finish(Job& job) {
   std::exchange(job.finish, nullptr)();
 }
 
+bool IsFinished(const Job& job) { return !job.finish; }
+
 void FinishReady() { FinishPending(false); }
 void FinishAll() { FinishPending(true); }
 int PendingCount() { return static_cast<int>(AppState<State>().pending.size()); }

@@ -13,7 +13,8 @@ struct Job;
 // `work` runs on another thread, and then `finish` on the main one.
 std::shared_ptr<Job> Start(Action work, Action finish);
 void Finish(Job& job);  // waits for it
-void FinishReady();     // for a few milliseconds at most
+bool IsFinished(const Job& job);
+void FinishReady();  // for a few milliseconds at most
 void FinishAll();
 int PendingCount();
 

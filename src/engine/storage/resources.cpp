@@ -104,7 +104,7 @@ SpriteRef GetSprite(const std::string& path) {
   SpriteRef sprite = Cached<Sprite>(path + ".png", [&](const Entry& entry, const std::string& fullPath) {
     return Sprite::FromFile(LastPart(path), fullPath, entry.shape);
   });
-  if (!sprite) Log::Error("there is no sprite " + path);
+  sprite ? sprite->Use() : Log::Error("there is no sprite " + path);
   return sprite;
 }
 
@@ -172,6 +172,25 @@ void UnloadUnused() {
   for (auto& [file, entry] : state().files) {
     if (!entry.lasting && entry.loaded.use_count() == 1) entry.loaded.reset();
   }
+}
+
+int ForgetUnused(const std::vector<const Held*>& needed) {
+  std::vector<const void*> held;
+  for (const Held* scene : needed)
+    for (const auto& resource : *scene) held.push_back(resource.get());
+  // So are the pictures of every rig that is kept, whichever of its skins shows.
+  for (const auto& [path, rig] : AppState<Rigs>()) {
+    for (const auto& [skin, sprites] : rig ? rig->skins : decltype(rig->skins){})
+      for (const SpriteRef& sprite : sprites) held.push_back(sprite.get());
+  }
+  std::ranges::sort(held);
+  int forgotten = 0;
+  for (auto& [file, entry] : state().files) {
+    if (!entry.loaded || !file.ends_with(".png")) continue;
+    const auto& sprite = *std::static_pointer_cast<const Sprite>(entry.loaded);
+    forgotten += sprite.Sweep(std::ranges::binary_search(held, entry.loaded.get()));
+  }
+  return forgotten;
 }
 
 void Override(const std::string& file, std::optional<std::string> bytes) {
