@@ -201,6 +201,22 @@ TEST(Scenes, ABackgroundLoadLeavesNoRigAndNoGlyphToTheMainThread) {
   EXPECT_THAT(loads, IsEmpty()) << "they are ready";
 }
 
+// A large upload gets a frame's budget to itself: it waits while others were finished in the same frame.
+TEST(Loader, AHeavyFinishRunsOnlyFirstInItsFrame) {
+  TestApp app;
+  Trace finished;
+  std::atomic<int> worked = 0;
+  for (const auto& [name, isHeavy] : {std::pair("light", false), {"heavy", true}, {"other", false}}) {
+    Loader::Start([&] { ++worked; }, [&, name] { finished.emplace_back(name); }, [isHeavy] { return isHeavy; });
+  }
+  while (worked < 3) std::this_thread::yield();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // until the workers have also marked them done
+  Loader::FinishReady();
+  EXPECT_THAT(finished, ElementsAre("light", "other"));
+  Loader::FinishReady();
+  EXPECT_THAT(finished, ElementsAre("light", "other", "heavy"));
+}
+
 TEST(Objects, KeepTheirPlaceOnScreenWhenAskedAndCopyTheirLooks) {
   const TestApp app;
   Object& parent = Scenes::Root().AddChild("parent", {1, 2, 3});

@@ -78,9 +78,14 @@ void App::Update(double wallDelta) {
 
   SceneTree& tree = SceneTree::Get();
   InputQueue::Get().BeginFrame();
-  if (Platform::Get().isRealTime) Loader::FinishReady();
+  // What the last scene freed goes back on the frame after the one that built the new scene, which has enough to do,
+  // and in place of the uploads, which wait a frame.
+  if (m_builtScene) {
+    ReturnFreedMemory();
+  } else if (Platform::Get().isRealTime) {
+    Loader::FinishReady();
+  }
   m_builtScene = detail::AdvanceSceneLoad();
-  if (m_builtScene) ReturnFreedMemory();
   tree.RunStarts();
   Dispatcher::Main().RunPosted();
   Http::Poll();

@@ -15,6 +15,7 @@ class AtlasPage {
 
   // The top left of a free place of that size, if there is one.
   std::optional<Int2> Place(Int2 size);
+  bool HasRoom(Int2 size) const { return AtlasPage(*this).Place(size).has_value(); }
   void Free(Int2 topLeft, Int2 size);
   bool IsEmpty() const { return m_placed == 0; }
 

@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 constexpr std::array kSizes{46.0f, 72.0f, 116.0f, 190.0f};  // design pixels; other sizes scale the next one up
-constexpr float kOutline = 0.115f;                          // ems
+constexpr char32_t kGlyphsPerUpload = 24;
+constexpr float kOutline = 0.115f;  // ems
 constexpr int kMeasuringSize = 1000;
 
 using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
@@ -128,7 +129,8 @@ Font::Font() {
 
 Font::~Font() {
   // Nothing may draw with a face that is closed; what others left pending is theirs.
-  for (const auto& job : m_state->warmUps) Loader::Finish(*job);
+  std::vector<std::shared_ptr<Loader::Job>>& jobs = m_state->warmUps;
+  for (std::size_t i = 0; i < jobs.size(); ++i) Loader::Finish(*jobs[i]);  // each may start the next
   m_state.reset();
   TTF_Quit();
 }
@@ -164,19 +166,28 @@ void Font::WarmUp() {
       for (char32_t character = ' '; character <= '~'; ++character)
         drawn->push_back(DrawGlyph(fill, outline, character));
     };
-    const auto upload = [=, this] {
+    // A few glyphs a frame, each lot first in its frame: a large size fills several atlas pages.
+    const auto upload = std::make_shared<std::function<void(char32_t)>>();
+    *upload = [=, this, weakUpload = std::weak_ptr(upload)](char32_t from) {
       State::Size& size = m_state->sizes[index];
       if (!size.faces.fill) {
         size.pixels = pixels;
         size.faces = std::move(*faces);
       }
-      for (char32_t character = ' '; character <= '~'; ++character) {
+      const char32_t to = std::min<char32_t>(from + kGlyphsPerUpload, '~' + 1);
+      for (char32_t character = from; character < to; ++character) {
         const auto [entry, isNew] = size.glyphs.try_emplace(character);
         if (isNew) entry->second = State::Upload(drawn->at(character - ' '), pixels);
       }
-      *drawn = {};  // the job is kept until the font closes; its ink is on the GPU now
+      if (to <= '~') {
+        m_state->warmUps.push_back(
+            Loader::Start([] {}, [next = weakUpload.lock(), to] { (*next)(to); }, [] { return true; }));
+      } else {
+        *drawn = {};  // the jobs are kept until the font closes; their ink is on the GPU now
+      }
     };
-    m_state->warmUps.push_back(Loader::Start(draw, upload));
+    m_state->warmUps.push_back(Loader::Start(
+        draw, [upload] { (*upload)(' '); }, [] { return true; }));
   }
 }
 

@@ -220,6 +220,13 @@ std::shared_ptr<Gpu::Place> Gpu::PlaceOnPage(Int2 size) {
 
 std::size_t Gpu::TextureBytes() { return g_textureBytes; }
 
+bool Gpu::HasRoomInAtlas(Int2 size) {
+  ForgetFreedPages();
+  return std::ranges::any_of(m_pages, [&](const std::weak_ptr<Page>& page) {
+    return page.lock()->places.HasRoom(size + 2);  // with the padding
+  });
+}
+
 int Gpu::AtlasPageCount() {
   ForgetFreedPages();
   return static_cast<int>(m_pages.size());

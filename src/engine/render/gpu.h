@@ -76,6 +76,8 @@ class Gpu {
   TextureRegion Upload(const Bitmap& bitmap, bool intoAtlas, const Rect& shown = {Vec2(0), Vec2(1)},
                        const std::vector<Vec2>& outline = {}, std::optional<bool> isOpaque = std::nullopt);
   int AtlasPageCount();
+  // Whether a bitmap of that size would go into the atlas without a new page.
+  bool HasRoomInAtlas(Int2 size);
   // Of all the textures there are, the atlas pages' whole.
   static std::size_t TextureBytes();
 

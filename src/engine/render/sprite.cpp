@@ -24,6 +24,7 @@ namespace {
 // The endings of the files baked at full size, at a half and at a quarter.
 constexpr std::array<const char*, 3> kHalvingEndings{"", ".half", ".quarter"};
 constexpr int kBakedHalvings = 2;
+constexpr std::size_t kHeavyPixels = 512 * 512;
 
 std::optional<Color> FlatMiddleOf(const Bitmap& bitmap, const Sprite::Shape& shape) {
   const Vec2 scale = Vec2(bitmap.size) / shape.size;
@@ -97,7 +98,16 @@ void Sprite::Load() const {
   };
   m_levels->isForgotten = false;
   m_levels->isUsed = true;
-  m_levels->job = Loader::Start(decode, upload);
+  // A new texture, a large one of its own or an atlas page, takes the driver a good part of a frame to make.
+  const auto isHeavy = [bitmaps, inAtlas] {
+    if (inAtlas)
+      return std::ranges::any_of(*bitmaps,
+                                 [](const Bitmap& bitmap) { return !Gpu::Get()->HasRoomInAtlas(bitmap.size); });
+    std::size_t pixels = 0;
+    for (const Bitmap& bitmap : *bitmaps) pixels += static_cast<std::size_t>(bitmap.size.x) * bitmap.size.y;
+    return pixels > kHeavyPixels;
+  };
+  m_levels->job = Loader::Start(decode, upload, isHeavy);
 }
 
 void Sprite::Use() const {

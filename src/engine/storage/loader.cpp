@@ -8,6 +8,7 @@ namespace engine::Loader {
 struct Job {
   std::future<void> work;
   Action finish;
+  std::function<bool()> isHeavy;
 };
 
 namespace {
@@ -24,19 +25,28 @@ constexpr std::chrono::milliseconds kFinishingPerFrame(6);
 void FinishPending(bool wait) {
   auto& pending = AppState<State>().pending;
   const auto end = std::chrono::steady_clock::now() + kFinishingPerFrame;
+  bool finishedAny = false;
   for (std::size_t i = 0; i < pending.size(); ++i) {  // a finish may start more
     const std::shared_ptr<Job> job = pending[i];
     if (!wait && std::chrono::steady_clock::now() > end) break;
-    if (wait || job->work.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Finish(*job);
+    if (wait) {
+      Finish(*job);
+      continue;
+    }
+    if (!job->finish || job->work.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+    if (finishedAny && job->isHeavy && job->isHeavy()) continue;
+    Finish(*job);
+    finishedAny = true;
   }
   std::erase_if(pending, [](const std::shared_ptr<Job>& job) { return !job->finish; });
 }
 
 }  // namespace
 
-std::shared_ptr<Job> Start(Action work, Action finish) {
+std::shared_ptr<Job> Start(Action work, Action finish, std::function<bool()> isHeavy) {
   State& state = AppState<State>();
-  return state.pending.emplace_back(std::make_shared<Job>(Job{state.worker.Run(std::move(work)), std::move(finish)}));
+  return state.pending.emplace_back(
+      std::make_shared<Job>(Job{state.worker.Run(std::move(work)), std::move(finish), std::move(isHeavy)}));
 }
 
 void Finish(Job& job) {

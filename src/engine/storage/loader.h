@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,8 +12,9 @@ namespace engine::Loader {
 
 struct Job;
 
-// `work` runs on another thread, and then `finish` on the main one.
-std::shared_ptr<Job> Start(Action work, Action finish);
+// `work` runs on another thread, and then `finish` on the main one. A finish that `isHeavy` says, once the work is
+// done, costs a frame much, such as a large upload, runs only first in its frame.
+std::shared_ptr<Job> Start(Action work, Action finish, std::function<bool()> isHeavy = nullptr);
 void Finish(Job& job);  // waits for it
 bool IsFinished(const Job& job);
 void FinishReady();  // for a few milliseconds at most
