@@ -14,6 +14,8 @@ class Renderer : public Component {
  public:
   virtual void Draw(Painter& painter) const = 0;
   virtual Rect LocalBounds() const { return {}; }
+  // The picture it draws, if it draws one.
+  virtual SpriteRef Picture() const { return nullptr; }
   const Renderer* AsRenderer() const final { return this; }
 
   Color color;
@@ -32,6 +34,7 @@ class SpriteRenderer : public Renderer {
   explicit SpriteRenderer(SpriteRef sprite = nullptr, int order = 0) : sprite(std::move(sprite)) {
     sortingOrder = order;
   }
+  SpriteRef Picture() const override { return sprite; }
 
   void Draw(Painter& painter) const override;
   Rect LocalBounds() const override;

@@ -113,7 +113,9 @@ void Sprite::Load() const {
 void Sprite::Use() const {
   if (!m_levels) return;
   m_levels->isUsed = true;
-  if (m_levels->isForgotten) Load();
+  if (!m_levels->isForgotten) return;
+  Loader::CountLoad(name);
+  Load();
 }
 
 bool Sprite::Sweep(bool isNeeded) const {

@@ -7,6 +7,7 @@
 #include "engine/host/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/storage/loader.h"
 #include "engine/storage/resources.h"
@@ -58,7 +59,13 @@ void Activate(SceneLoad& load) {
   SceneTree::Get().FreeDestroyed();
   SceneTree::Get().RunStarts();
   Resources::UnloadUnused();
-  std::vector<const Resources::Held*> needed{&s.current};
+  // So are the pictures of what is kept across scenes, such as the ad screens, which show without loading.
+  Resources::Held lasting;
+  SceneTree::Get().Lasting().ForEachComponent(true, [&](Component& component) {
+    if (const Renderer* renderer = component.AsRenderer(); renderer && renderer->Picture())
+      lasting.push_back(renderer->Picture());
+  });
+  std::vector<const Resources::Held*> needed{&s.current, &lasting};
   for (const auto& [index, held] : s.kept) needed.push_back(&held);
   Resources::ForgetUnused(needed);
 }

@@ -18,6 +18,7 @@ class Image : public Renderer {
   void SetNativeSize() const;
   void Draw(Painter& painter) const override;
   Rect LocalBounds() const override { return GetObject().LocalRect(); }
+  SpriteRef Picture() const override { return sprite; }
 
   SpriteRef sprite;
   Fill fill = Fill::Horizontal;
