@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 constexpr std::array kSizes{46.0f, 72.0f, 116.0f, 190.0f};  // design pixels; other sizes scale the next one up
-constexpr char32_t kGlyphsPerUpload = 24;
+constexpr std::size_t kGlyphPixelsPerUpload = 512 * 512;
 constexpr float kOutline = 0.115f;  // ems
 constexpr int kMeasuringSize = 1000;
 
@@ -166,7 +166,7 @@ void Font::WarmUp() {
       for (char32_t character = ' '; character <= '~'; ++character)
         drawn->push_back(DrawGlyph(fill, outline, character));
     };
-    // A few glyphs a frame, each lot first in its frame: a large size fills several atlas pages.
+    // A lot of glyphs a frame, each first in its frame: a large size fills several atlas pages.
     const auto upload = std::make_shared<std::function<void(char32_t)>>();
     *upload = [=, this, weakUpload = std::weak_ptr(upload)](char32_t from) {
       State::Size& size = m_state->sizes[index];
@@ -174,10 +174,12 @@ void Font::WarmUp() {
         size.pixels = pixels;
         size.faces = std::move(*faces);
       }
-      const char32_t to = std::min<char32_t>(from + kGlyphsPerUpload, '~' + 1);
-      for (char32_t character = from; character < to; ++character) {
-        const auto [entry, isNew] = size.glyphs.try_emplace(character);
-        if (isNew) entry->second = State::Upload(drawn->at(character - ' '), pixels);
+      char32_t to = from;
+      for (std::size_t uploaded = 0; to <= '~' && uploaded < kGlyphPixelsPerUpload; ++to) {
+        const DrawnGlyph& glyph = drawn->at(to - ' ');
+        uploaded += glyph.fill.bitmap.rgba.size() / 4 + glyph.outline.bitmap.rgba.size() / 4;
+        const auto [entry, isNew] = size.glyphs.try_emplace(to);
+        if (isNew) entry->second = State::Upload(glyph, pixels);
       }
       if (to <= '~') {
         m_state->warmUps.push_back(
