@@ -52,11 +52,11 @@ Speaker::Speaker(Mixer& mixer) {
     const QuietErrors quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) m_device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
   }
-  if (m_device) {
-    SDL_PauseAudioDevice(m_device, 0);
-  } else {
-    std::fputs("No sound device was found; playing without sound.\n", stderr);
-  }
+  if (!m_device) std::fputs("No sound device was found; playing without sound.\n", stderr);
+}
+
+void Speaker::Play() const {
+  if (m_device) SDL_PauseAudioDevice(m_device, 0);
 }
 
 Speaker::~Speaker() {

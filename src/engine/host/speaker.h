@@ -27,6 +27,9 @@ class Speaker {
   explicit Speaker(Mixer& mixer);
   ~Speaker();
 
+  // Starts pulling; until then the mixer is the caller's to keep in time.
+  void Play() const;
+
   // Call every frame: keeps the mixer in time when there is no device, or no longer one.
   void Advance(double seconds);
 

@@ -240,7 +240,7 @@ void RunInWindow(const WindowOptions& options, const Action& start) {
     }
     // What the first frame does not need comes after it, made on other threads.
     if (!speaker && opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-      speaker = opening.get();
+      (speaker = opening.get())->Play();
     if (!icon.valid() && !options.icon.empty()) {
       icon = std::async(std::launch::async,
                         [bytes = Resources::Bytes(options.icon).value_or("")] { return Bitmap::Decode(bytes); });

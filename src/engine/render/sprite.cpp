@@ -100,9 +100,9 @@ void Sprite::Load() const {
   m_levels->isUsed = true;
   // A new texture, a large one of its own or an atlas page, takes the driver a good part of a frame to make.
   const auto isHeavy = [bitmaps, inAtlas] {
-    if (inAtlas)
-      return std::ranges::any_of(*bitmaps,
-                                 [](const Bitmap& bitmap) { return !Gpu::Get()->HasRoomInAtlas(bitmap.size); });
+    Gpu* gpu = Gpu::Get();
+    if (gpu && inAtlas)
+      return std::ranges::any_of(*bitmaps, [gpu](const Bitmap& bitmap) { return !gpu->HasRoomInAtlas(bitmap.size); });
     std::size_t pixels = 0;
     for (const Bitmap& bitmap : *bitmaps) pixels += static_cast<std::size_t>(bitmap.size.x) * bitmap.size.y;
     return pixels > kHeavyPixels;
