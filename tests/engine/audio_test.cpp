@@ -7,6 +7,8 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/voice.h"
 #include "engine/host/time.h"
+#include "engine/storage/loader.h"
+#include "engine/storage/resources.h"
 #include "support/player.h"
 
 namespace support {
@@ -93,6 +95,38 @@ TEST(Audio, AnAppPauseFreezesTheMixerAndGameTime) {
   EXPECT_NEAR(voice.Time(), position + 1.0 / 60, 1e-4);
   EXPECT_NEAR(Time::Now(), gameTime + 1.0 / 60, 1e-4);
   EXPECT_GT(Time::RealNow(), 5.1);
+}
+
+// A song that something holds, such as the last one played, costs no memory while nothing plays it or asks for it.
+TEST(Audio, ALongSoundNothingPlaysGivesUpItsSamplesUntilItIsPlayedAgain) {
+  TestApp app;
+  const ClipRef song = Resources::GetClip("Music/fur_elise_clip"), effect = Resources::GetClip("Sounds/handclap");
+  Loader::FinishAll();
+  int decoded = 0;
+  const Owner listening;
+  Loader::Loaded().Connect(listening,
+                           [&](std::string_view what) { decoded += what.ends_with("_clip") || what == "handclap"; });
+  EXPECT_FALSE(song->Sweep(false) || song->Sweep(false)) << "asked for, it waits to be played";
+  Voice voice;
+  voice.SetClip(song);
+  voice.Play();
+  app.Step(0.2);
+  EXPECT_FALSE(song->Sweep(false) || song->Sweep(false)) << "it plays";
+  voice.Stop();
+  app.Step(0.1);
+  EXPECT_FALSE(song->Sweep(false)) << "it played since the last sweep";
+  EXPECT_TRUE(song->Sweep(false));
+  EXPECT_FALSE(effect->Sweep(false) || effect->Sweep(false)) << "a short sound stays, to play at once";
+  EXPECT_EQ(decoded, 0);
+
+  voice.Play();
+  app.recorded.clear();
+  app.recording = true;
+  app.Step(1.5);
+  app.recording = false;
+  EXPECT_TRUE(std::ranges::any_of(app.recorded, [](float sample) { return std::abs(sample) > 0.01f; }))
+      << "decoded again when played";
+  EXPECT_EQ(decoded, 1);
 }
 
 TEST(Audio, BytesThatAreNoSoundGiveNoClip) {

@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr sf_count_t kMaxSeconds = 15 * 60;  // the longest song
+// Shorter sounds, the effects and the loops, stay decoded: they must play the moment they are asked for.
+constexpr std::int64_t kForgettableFrames = 20 * kSampleRate;
 
 // Reads Ogg Vorbis from memory.
 class Reader {
@@ -83,6 +85,10 @@ class Reader {
 struct Clip::Data {
   std::shared_ptr<Loader::Job> job;
   std::shared_ptr<const unsigned> buffer;
+  std::function<std::string()> read;  // the encoded sound, to decode it again; none for samples
+  bool isUsed = true;
+  bool isAwaited = false;  // asked for and not played since, as a song is while its scene loads
+  bool isForgotten = false;
 };
 
 ClipRef Clip::FromBytes(std::string name, std::string bytes) {
@@ -102,17 +108,24 @@ ClipRef Clip::Load(std::string name, std::int64_t frames, int rate, std::functio
   clip->frames = frames;
   clip->rate = rate;
   clip->m_data = std::make_shared<Data>();
+  clip->m_data->read = std::move(read);
+  clip->StartDecoding();
+  return clip;
+}
+
+void Clip::StartDecoding() const {
   const auto buffer = std::make_shared<std::shared_ptr<const unsigned>>();
-  const auto decode = [=, &mixer = Mixer::Get()]() mutable {
-    std::vector<std::int16_t> samples = Decode(std::exchange(read, nullptr)()).value_or(std::vector<std::int16_t>());
+  const auto decode = [buffer, frames = frames, rate = rate, read = m_data->read, &mixer = Mixer::Get()] {
+    std::vector<std::int16_t> samples = Decode(read()).value_or(std::vector<std::int16_t>());
     samples.resize(static_cast<std::size_t>(frames) * 2);
     *buffer = mixer.NewBuffer(samples, rate);
   };
-  clip->m_data->job = Loader::Start(decode, [buffer, weak = std::weak_ptr(clip->m_data)] {
+  m_data->isForgotten = false;
+  m_data->isUsed = true;
+  m_data->job = Loader::Start(decode, [buffer, weak = std::weak_ptr(m_data)] {
     auto decoded = std::move(*buffer);
     if (const auto data = weak.lock()) data->buffer = std::move(decoded);
   });
-  return clip;
 }
 
 ClipRef Clip::FromSamples(std::string name, const std::vector<std::int16_t>& stereo) {
@@ -135,9 +148,31 @@ std::optional<ClipTags> Clip::ReadTags(const std::string& bytes) {
                   reader.info.frames * 1000 / reader.info.samplerate};
 }
 
-unsigned Clip::Buffer(bool wait) const {
+std::shared_ptr<const unsigned> Clip::Buffer(bool wait) const {
+  Use();
+  m_data->isAwaited = false;
   if (wait && m_data->job) Loader::Finish(*m_data->job);
-  return m_data->buffer ? *m_data->buffer : 0;
+  return m_data->buffer;
+}
+
+void Clip::Use() const {
+  m_data->isUsed = m_data->isAwaited = true;
+  if (!m_data->isForgotten) return;
+  Loader::CountLoad(name);
+  StartDecoding();
+}
+
+bool Clip::Sweep(bool isNeeded) const {
+  const bool wasUsed = std::exchange(m_data->isUsed, m_data->isAwaited);
+  const bool isPlaying = m_data->buffer.use_count() > 1;  // a source of the mixer's has it
+  const bool forgets = !isNeeded && !wasUsed && !isPlaying && m_data->read && frames >= kForgettableFrames &&
+                       (!m_data->job || Loader::IsFinished(*m_data->job)) && !m_data->isForgotten;
+  if (forgets) {
+    m_data->job = nullptr;
+    m_data->buffer = nullptr;
+    m_data->isForgotten = true;
+  }
+  return forgets;
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ namespace {
 void Release(Channel& channel) {
   if (channel.source) alDeleteSources(1, &channel.source);
   channel.source = 0;
-  channel.sourceClip.reset();
+  channel.sourceBuffer.reset();
 }
 
 // Rounds off the peaks where effects land on a full band.
@@ -107,10 +107,13 @@ void Mixer::Commit() {
       if (channel->state == Channel::State::Playing) channel->clip->Buffer(true);
     }
   }
-  std::vector<ClipRef> inUse;  // so that no large buffer is freed while the device waits for the lock
+  std::vector<std::shared_ptr<const unsigned>> inUse;  // so that no large buffer is freed while the device waits
   const std::scoped_lock lock(m_mutex);
   for (const auto& channel : m_channels) {
-    if (channel->sourceClip) inUse.push_back(channel->sourceClip);
+    if (channel->sourceBuffer) {
+      inUse.push_back(channel->sourceBuffer);
+      if (channel->clip) channel->clip->Buffer(false);  // counts as a use
+    }
     Apply(*channel, m_mixed - m_mixedAtReading);
   }
   std::erase_if(m_channels, [](const auto& c) { return c.use_count() == 1 && c->state == Channel::State::Stopped; });
@@ -127,15 +130,15 @@ void Mixer::Apply(Channel& channel, std::int64_t mixedSinceReading) {
   const Clip& clip = *channel.clip;
   const bool isNew = !channel.source;
   if (isNew) {
-    const unsigned buffer = clip.Buffer(false);
+    std::shared_ptr<const unsigned> buffer = clip.Buffer(false);
     if (!buffer) return;  // it starts when it is decoded
     alGenSources(1, &channel.source);
     if (!channel.source) {
       channel.state = Channel::State::Stopped;
       return;
     }
-    channel.sourceClip = channel.clip;
-    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(*buffer));
+    channel.sourceBuffer = std::move(buffer);
     alSourcei(channel.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
   }
   alSourcei(channel.source, AL_LOOPING, channel.loop);

@@ -21,7 +21,7 @@ struct Channel {
 
   // The mixer's own.
   unsigned source = 0;
-  ClipRef sourceClip;
+  std::shared_ptr<const unsigned> sourceBuffer;  // the clip's, bound to the source
   bool sourcePaused = false;
 };
 

@@ -115,10 +115,12 @@ RigRef GetRig(const std::string& path) {
 }
 
 ClipRef GetClip(const std::string& path) {
-  return Cached<Clip>(path + ".ogg", [&](const Entry& entry, const std::string& fullPath) {
+  ClipRef clip = Cached<Clip>(path + ".ogg", [&](const Entry& entry, const std::string& fullPath) {
     return entry.replacement ? Clip::FromBytes(LastPart(path), *entry.replacement)
                              : Clip::FromFile(LastPart(path), fullPath, entry.frames);
   });
+  if (clip) clip->Use();
+  return clip;
 }
 
 std::vector<ClipRef> GetClips(const std::string& folder) {
@@ -186,9 +188,10 @@ int ForgetUnused(const std::vector<const Held*>& needed) {
   std::ranges::sort(held);
   int forgotten = 0;
   for (auto& [file, entry] : state().files) {
-    if (!entry.loaded || !file.ends_with(".png")) continue;
-    const auto& sprite = *std::static_pointer_cast<const Sprite>(entry.loaded);
-    forgotten += sprite.Sweep(std::ranges::binary_search(held, entry.loaded.get()));
+    if (!entry.loaded) continue;
+    const bool isNeeded = std::ranges::binary_search(held, entry.loaded.get());
+    if (file.ends_with(".png")) forgotten += std::static_pointer_cast<const Sprite>(entry.loaded)->Sweep(isNeeded);
+    if (file.ends_with(".ogg")) forgotten += std::static_pointer_cast<const Clip>(entry.loaded)->Sweep(isNeeded);
   }
   return forgotten;
 }

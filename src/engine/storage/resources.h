@@ -34,8 +34,9 @@ std::vector<std::string> List(const std::string& prefix);
 // Starts loading everything whose path starts with one of the prefixes; it stays loaded while the result is kept.
 using Held = std::vector<std::shared_ptr<const void>>;
 Held Preload(const std::vector<std::string>& prefixes);
-// The textures of the pictures that someone still holds but that have been neither drawn nor asked for since the last
-// call, and are neither among `needed` nor of a rig that is kept, go until they are used again. Says how many went.
+// The textures of the pictures, and the samples of the long sounds, that someone still holds but that have been neither
+// drawn, played nor asked for since the last call, and are neither among `needed` nor of a rig that is kept, go until
+// they are used again. Says how many went.
 int ForgetUnused(const std::vector<const Held*>& needed);
 void UnloadUnused();
 
