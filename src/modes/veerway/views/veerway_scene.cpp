@@ -64,13 +64,17 @@ void BuildScene(Object& scene) {
   BuildPopUpLayer(scene);
 }
 
-// Of the rival band's stems only those drawn are needed, which is known once the scene starts.
+// Of the rival band's stems only those drawn are needed, which is known once the scene starts. The stage is the
+// player's phase's alone, so the other phases' backgrounds are not.
 std::vector<std::string> SceneResources() {
   const Purrloop::PhaseData* played = GameManager::Instance().CurrentPhase();
   std::vector<std::string> paths{"Veerway/"};
   if (played) paths.push_back(GameDataFilePath::PHASE_SOUND_PATH + played->id);
   for (int phase = 1; phase <= TOTAL_PHASE; ++phase) {
-    std::ranges::copy(Purrloop::StageResources(phase), std::back_inserter(paths));
+    const std::string background = GameDataFilePath::BG_PURRLOOP_PATH + std::to_string(phase);
+    for (std::string& path : Purrloop::StageResources(phase)) {
+      if (path != background || (played && played->id == std::to_string(phase))) paths.push_back(std::move(path));
+    }
   }
   return paths;
 }
