@@ -106,7 +106,8 @@ TEST(Audio, ALongSoundNothingPlaysGivesUpItsSamplesUntilItIsPlayedAgain) {
   const Owner listening;
   Loader::Loaded().Connect(listening,
                            [&](std::string_view what) { decoded += what.ends_with("_clip") || what == "handclap"; });
-  EXPECT_FALSE(song->Sweep(false) || song->Sweep(false)) << "asked for, it waits to be played";
+  EXPECT_FALSE(song->Sweep(false) || song->Sweep(false))
+      << "asked for, it stays through the loading scene and the one that it leads to";
   Voice voice;
   voice.SetClip(song);
   voice.Play();

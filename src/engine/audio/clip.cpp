@@ -86,8 +86,8 @@ struct Clip::Data {
   std::shared_ptr<Loader::Job> job;
   std::shared_ptr<const unsigned> buffer;
   std::function<std::string()> read;  // the encoded sound, to decode it again; none for samples
-  bool isUsed = true;
-  bool isAwaited = false;  // asked for and not played since, as a song is while its scene loads
+  // Sweeps that it stays for unused: one once played, two once asked for, as a song is before the loading scene.
+  int sweepsKept = 2;
   bool isForgotten = false;
 };
 
@@ -121,7 +121,6 @@ void Clip::StartDecoding() const {
     *buffer = mixer.NewBuffer(samples, rate);
   };
   m_data->isForgotten = false;
-  m_data->isUsed = true;
   m_data->job = Loader::Start(decode, [buffer, weak = std::weak_ptr(m_data)] {
     auto decoded = std::move(*buffer);
     if (const auto data = weak.lock()) data->buffer = std::move(decoded);
@@ -149,21 +148,23 @@ std::optional<ClipTags> Clip::ReadTags(const std::string& bytes) {
 }
 
 std::shared_ptr<const unsigned> Clip::Buffer(bool wait) const {
-  Use();
-  m_data->isAwaited = false;
+  Keep(1);
   if (wait && m_data->job) Loader::Finish(*m_data->job);
   return m_data->buffer;
 }
 
-void Clip::Use() const {
-  m_data->isUsed = m_data->isAwaited = true;
+void Clip::Use() const { Keep(2); }
+
+void Clip::Keep(int sweeps) const {
+  m_data->sweepsKept = std::max(m_data->sweepsKept, sweeps);
   if (!m_data->isForgotten) return;
   Loader::CountLoad(name);
   StartDecoding();
 }
 
 bool Clip::Sweep(bool isNeeded) const {
-  const bool wasUsed = std::exchange(m_data->isUsed, m_data->isAwaited);
+  const bool wasUsed = m_data->sweepsKept > 0;
+  m_data->sweepsKept = std::max(m_data->sweepsKept - 1, 0);
   const bool isPlaying = m_data->buffer.use_count() > 1;  // a source of the mixer's has it
   const bool forgets = !isNeeded && !wasUsed && !isPlaying && m_data->read && frames >= kForgettableFrames &&
                        (!m_data->job || Loader::IsFinished(*m_data->job)) && !m_data->isForgotten;

@@ -35,9 +35,9 @@ class Clip {
   // The mixer's buffer; none until it is decoded, unless told to wait. Counts as a use.
   std::shared_ptr<const unsigned> Buffer(bool wait) const;
 
-  // A long sound's samples go when it has been neither played nor asked for since the last sweep, is not needed and
-  // is not playing; one that can be read again only, which is decoded again when it is used. One asked for stays until
-  // it has played. Says whether they went.
+  // A long sound's samples go when it has been neither played since the last sweep nor asked for since the one
+  // before, is not needed and is not playing; one that can be read again only, which is decoded again when it is used.
+  // Says whether they went.
   bool Sweep(bool isNeeded) const;
   // Counts as a use, and decodes the sound again in the background when its samples were forgotten.
   void Use() const;
@@ -49,6 +49,7 @@ class Clip {
  private:
   static ClipRef Load(std::string name, std::int64_t frames, int rate, std::function<std::string()> read);
   void StartDecoding() const;
+  void Keep(int sweeps) const;
 
   struct Data;
   std::shared_ptr<Data> m_data;
