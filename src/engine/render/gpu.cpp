@@ -1,5 +1,7 @@
 #include "engine/render/gpu.h"
 
+#include <bit>
+
 #include <SDL.h>
 
 #include <array>
@@ -245,7 +247,18 @@ TextureRegion Gpu::Upload(const Bitmap& bitmap, bool intoAtlas, const Rect& show
 }
 
 TextureRegion Gpu::UploadAlone(const Bitmap& bitmap, bool isOpaque) {
-  TextureRegion region{NewTexture(bitmap.size), Vec2(0), Vec2(1), static_cast<float>(bitmap.size.x), isOpaque};
+  const auto width = static_cast<float>(bitmap.size.x);
+  // A side that is a power of two has the driver build another program, in the frame that first draws it; a border of
+  // the edge's pixels makes it one that is not.
+  const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
+  if (isPowerOfTwo(bitmap.size.x) || isPowerOfTwo(bitmap.size.y)) {
+    const Bitmap padded = Padded(bitmap);
+    const Vec2 size(padded.size);
+    TextureRegion region{NewTexture(padded.size), Vec2(1) / size, Vec2(bitmap.size) / size, width, isOpaque};
+    SDL_UpdateTexture(region.texture->handle, nullptr, padded.rgba.data(), padded.size.x * 4);
+    return region;
+  }
+  TextureRegion region{NewTexture(bitmap.size), Vec2(0), Vec2(1), width, isOpaque};
   SDL_UpdateTexture(region.texture->handle, nullptr, bitmap.rgba.data(), bitmap.size.x * 4);
   return region;
 }
