@@ -179,6 +179,19 @@ TEST(Audio, ASoundLongerThanASongMayBeGivesNoClip) {
   EXPECT_FALSE(Clip::FromBytes("long", SilentOgg(8000, 15 * 60 + 5)));
 }
 
+// A downloaded song is swept at the scene changes as a built-in one is, and is decoded from its bytes again.
+TEST(Audio, ADownloadedSongNothingPlaysGivesUpItsSamplesToo) {
+  const TestApp app;
+  const ClipRef song = Clip::FromBytes("downloaded", SilentOgg(8000, 25));
+  const ClipRef effect = Clip::FromBytes("short", SilentOgg(8000, 5));
+  Loader::FinishAll();
+  for (int change = 0; change < 3; ++change) Resources::ForgetUnused({});
+  EXPECT_EQ(song->Buffer(false), nullptr) << "forgotten, and decoding again";
+  EXPECT_NE(effect->Buffer(false), nullptr);
+  Loader::FinishAll();
+  EXPECT_NE(song->Buffer(false), nullptr);
+}
+
 // The device pulls whole buffers, and its crystal is a little off the computer's.
 TEST(Clock, SmoothedTimeStaysWithTheAudio) {
   for (const int fps : {30, 60, 144}) {

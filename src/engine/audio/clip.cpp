@@ -15,7 +15,17 @@ namespace {
 
 constexpr sf_count_t kMaxSeconds = 15 * 60;  // the longest song
 // Shorter sounds, the effects and the loops, stay decoded: they must play the moment they are asked for.
-constexpr std::int64_t kForgettableFrames = 20 * kSampleRate;
+constexpr std::int64_t kForgettableSeconds = 20;
+
+// The sounds that can be decoded again, for the sweeps.
+struct Readable {
+  std::mutex mutex;
+  std::vector<std::weak_ptr<const Clip>> clips;
+};
+Readable& readable() {
+  static Readable instance;
+  return instance;
+}
 
 // Reads Ogg Vorbis from memory.
 class Reader {
@@ -110,6 +120,8 @@ ClipRef Clip::Load(std::string name, std::int64_t frames, int rate, std::functio
   clip->m_data = std::make_shared<Data>();
   clip->m_data->read = std::move(read);
   clip->StartDecoding();
+  const std::scoped_lock lock(readable().mutex);
+  readable().clips.push_back(clip);
   return clip;
 }
 
@@ -162,11 +174,24 @@ void Clip::Keep(int sweeps) const {
   StartDecoding();
 }
 
+int Clip::SweepAll(const std::function<bool(const Clip&)>& isNeeded) {
+  std::vector<ClipRef> clips;
+  {
+    const std::scoped_lock lock(readable().mutex);
+    for (const std::weak_ptr<const Clip>& weak : readable().clips)
+      if (ClipRef clip = weak.lock()) clips.push_back(std::move(clip));
+    std::erase_if(readable().clips, [](const std::weak_ptr<const Clip>& weak) { return weak.expired(); });
+  }
+  int forgotten = 0;
+  for (const ClipRef& clip : clips) forgotten += clip->Sweep(isNeeded(*clip));
+  return forgotten;
+}
+
 bool Clip::Sweep(bool isNeeded) const {
   const bool wasUsed = m_data->sweepsKept > 0;
   m_data->sweepsKept = std::max(m_data->sweepsKept - 1, 0);
   const bool isPlaying = m_data->buffer.use_count() > 1;  // a source of the mixer's has it
-  const bool forgets = !isNeeded && !wasUsed && !isPlaying && m_data->read && frames >= kForgettableFrames &&
+  const bool forgets = !isNeeded && !wasUsed && !isPlaying && m_data->read && frames >= kForgettableSeconds * rate &&
                        (!m_data->job || Loader::IsFinished(*m_data->job)) && !m_data->isForgotten;
   if (forgets) {
     m_data->job = nullptr;

@@ -39,6 +39,9 @@ class Clip {
   // before, is not needed and is not playing; one that can be read again only, which is decoded again when it is used.
   // Says whether they went.
   bool Sweep(bool isNeeded) const;
+  // Sweeps every sound decoded from bytes or a file, those of the resources and the downloaded ones alike. Says how
+  // many gave up their samples.
+  static int SweepAll(const std::function<bool(const Clip&)>& isNeeded);
   // Counts as a use, and decodes the sound again in the background when its samples were forgotten.
   void Use() const;
 

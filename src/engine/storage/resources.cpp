@@ -189,11 +189,14 @@ int ForgetUnused(const std::vector<const Held*>& needed) {
   int forgotten = 0;
   for (auto& [file, entry] : state().files) {
     if (!entry.loaded) continue;
-    const bool isNeeded = std::ranges::binary_search(held, entry.loaded.get());
-    if (file.ends_with(".png")) forgotten += std::static_pointer_cast<const Sprite>(entry.loaded)->Sweep(isNeeded);
-    if (file.ends_with(".ogg")) forgotten += std::static_pointer_cast<const Clip>(entry.loaded)->Sweep(isNeeded);
+    if (file.ends_with(".png"))
+      forgotten += std::static_pointer_cast<const Sprite>(entry.loaded)
+                       ->Sweep(std::ranges::binary_search(held, entry.loaded.get()));
   }
-  return forgotten;
+  // The sounds too, the downloaded songs among them.
+  return forgotten + Clip::SweepAll([&](const Clip& clip) {
+           return std::ranges::binary_search(held, static_cast<const void*>(&clip));
+         });
 }
 
 void Override(const std::string& file, std::optional<std::string> bytes) {
