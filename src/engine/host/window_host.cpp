@@ -219,6 +219,7 @@ void RunInWindow(const WindowOptions& options, const Action& start) {
   std::unique_ptr<Speaker> speaker;
   SilentSpeaker silence;
   std::future<std::optional<Bitmap>> icon;
+  bool isIconAsked = false;
   start();
 
   const Platform& platform = Platform::Get();
@@ -241,7 +242,7 @@ void RunInWindow(const WindowOptions& options, const Action& start) {
     // What the first frame does not need comes after it, made on other threads.
     if (!speaker && opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
       (speaker = opening.get())->Play();
-    if (!icon.valid() && !options.icon.empty()) {
+    if (!std::exchange(isIconAsked, true) && !options.icon.empty()) {
       icon = std::async(std::launch::async,
                         [bytes = Resources::Bytes(options.icon).value_or("")] { return Bitmap::Decode(bytes); });
     } else if (icon.valid() && icon.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
