@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
+#include "engine/render/sprite.h"
 #include "engine/storage/loader.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/text.h"
@@ -192,6 +195,91 @@ TEST(DrawingWhatIsLeft, APicturesOutlineHoldsAllOfIt) {
       }
     }
   }
+}
+
+// A picture too large to be made in one frame is cut into tiles: together they cover it once, and each holds the
+// pixels that it covers and a pixel more of each neighbour's.
+TEST(DrawingLargePictures, TilesCoverThePictureAndOverlapTheirNeighboursByAPixel) {
+  const std::vector<std::pair<Int2, std::size_t>> cases{
+      {{1020, 1020}, 0}, {{1021, 1020}, 2}, {{2100, 300}, 3}, {{3000, 2500}, 9}};
+  for (const auto& [size, count] : cases) {
+    Bitmap picture(size);
+    for (int y = 0; y < size.y; ++y)
+      for (int x = 0; x < size.x; ++x) {
+        std::uint8_t* pixel = picture.At(x, y);
+        pixel[0] = static_cast<std::uint8_t>(x % 251), pixel[1] = static_cast<std::uint8_t>(y % 241);
+        pixel[2] = static_cast<std::uint8_t>((x / 251 + y / 241) * 17), pixel[3] = 255;
+      }
+    const std::vector<Tile> tiles = Gpu::Cut(picture, 1020);
+    EXPECT_EQ(tiles.size(), count) << size.x << "x" << size.y;
+    double covered = 0;
+    for (const Tile& tile : tiles) {
+      const Vec2 whole(size);
+      const Int2 origin(std::lround(tile.covers.min.x * whole.x), std::lround((1 - tile.covers.max.y) * whole.y));
+      const Int2 end = origin + tile.size;
+      covered += static_cast<double>(tile.covers.Size().x) * tile.covers.Size().y;
+      EXPECT_EQ(Int2(std::lround(tile.covers.max.x * whole.x), std::lround((1 - tile.covers.min.y) * whole.y)), end);
+      EXPECT_EQ(tile.from, Int2(origin.x > 0, origin.y > 0));
+      EXPECT_EQ(tile.bitmap.size, tile.from + tile.size + Int2(end.x < size.x, end.y < size.y));
+      EXPECT_LE(std::max(tile.bitmap.size.x, tile.bitmap.size.y), 1022);
+      bool same = true;
+      for (int y = 0; y < tile.bitmap.size.y; ++y)
+        same = same && std::equal(tile.bitmap.At(0, y), tile.bitmap.At(0, y) + tile.bitmap.size.x * 4,
+                                  picture.At(origin.x - tile.from.x, origin.y - tile.from.y + y));
+      EXPECT_TRUE(same) << "the tile at " << origin.x << ", " << origin.y;
+    }
+    EXPECT_NEAR(covered, count ? 1 : 0, 1e-6);
+  }
+}
+
+// Drawn larger than it is, across the edge between two of its tiles, a picture blends there as it does elsewhere.
+TEST(DrawingLargePictures, ATiledPictureBlendsAcrossTheEdgesOfItsTiles) {
+  TestApp app{{.size = {270, 480}, .draws = true}};
+  Object& canvas = kit::ScreenCanvas(Scenes::Root(), "Canvas", -10);
+  // Black up to the edge between the first two of its three tiles, at 700 pixels, and white from there on.
+  Bitmap picture(Int2(2100, 4));
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 2100; ++x) std::fill_n(picture.At(x, y), 3, x < 700 ? 0 : 255), picture.At(x, y)[3] = 255;
+  const SpriteRef sprite = Sprite::FromBitmap("Halves", picture, Vec2(0.5f), 1);
+  // Eight screen pixels, 32 design pixels at this size, to one of the picture's, with that edge in the middle.
+  kit::Group(canvas, "Halves", {.offset = {350 * 32, 0}, .size = {2100 * 32, 400}}).Add<Image>(sprite);
+  const Bitmap shot = app.Screenshot();
+  const auto red = [&](int x) { return static_cast<int>(shot.At(x, 240)[0]); };
+  EXPECT_EQ(red(120), 0);
+  EXPECT_EQ(red(150), 255);
+  for (int x = 120; x < 150; ++x) EXPECT_LE(red(x), red(x + 1)) << x;
+  // A sixteenth of a pixel from the edge on either side: mixed nearly half and half, not cut off at the tile's edge.
+  EXPECT_NEAR(red(134), 112, 8);
+  EXPECT_NEAR(red(135), 143, 8);
+}
+
+// At 1080x1920 a backdrop is larger than a frame can make in time: its tiles are made in frames of their own, none
+// larger than an atlas page, and it draws whole.
+TEST(DrawingLargePictures, ALargePictureFromAFileIsMadeATileAFrame) {
+  TestApp app{{.size = {1080, 1920}, .draws = true}};
+  std::size_t bytes = Gpu::TextureBytes();
+  const SpriteRef held = Resources::GetSprite("Ads/dance_floor");
+  std::vector<std::size_t> made;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (Loader::PendingCount() > 0 && std::chrono::steady_clock::now() < end) {
+    Loader::FinishReady();  // what a frame of the window's finishes
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (Gpu::TextureBytes() > bytes) made.push_back(Gpu::TextureBytes() - bytes);
+    bytes = Gpu::TextureBytes();
+  }
+  ASSERT_EQ(Loader::PendingCount(), 0) << made.size() << " made, " << Gpu::TextureBytes();
+  EXPECT_GE(made.size(), 4u);
+  for (const std::size_t tile : made) EXPECT_LE(tile, std::size_t{1022 * 1022 * 4});
+  Object& canvas = kit::ScreenCanvas(Scenes::Root(), "Canvas", -10);
+  kit::Group(canvas, "Ground", kit::kFill).Add<Image>(nullptr, kRed);
+  kit::Picture(canvas, "Ads/dance_floor");
+  const DrawList& list = app.GetApp().Paint();
+  EXPECT_EQ(list.batches.size(), made.size()) << "one batch for each tile, and nothing behind them";
+  const Bitmap shot = app.Screenshot();
+  int red = 0;
+  for (int y = 0; y < 1920; y += 7)
+    for (int x = 0; x < 1080; x += 7) red += shot.At(x, y)[0] == 255 && shot.At(x, y)[1] == 0;
+  EXPECT_EQ(red, 0) << "none of the ground shows";
 }
 
 TEST_F(Drawing, SpritesSortByOrderAndThenDepth) {

@@ -236,14 +236,75 @@ int Gpu::AtlasPageCount() {
 
 TextureRegion Gpu::Upload(const Bitmap& bitmap, bool intoAtlas, const Rect& shown, const std::vector<Vec2>& outline,
                           std::optional<bool> isOpaque) {
-  TextureRegion region =
-      intoAtlas ? UploadIntoAtlas(bitmap) : UploadAlone(bitmap, isOpaque ? *isOpaque : bitmap.IsOpaque());
+  const bool opaque = !intoAtlas && (isOpaque ? *isOpaque : bitmap.IsOpaque());
+  if (std::vector<Tile> cut = intoAtlas ? std::vector<Tile>() : Cut(bitmap, LargestTile()); !cut.empty()) {
+    std::vector<TextureRegion> tiles;
+    for (const Tile& tile : cut) tiles.push_back(UploadTile(tile, static_cast<float>(bitmap.size.x), opaque));
+    return Joined(std::move(tiles), static_cast<float>(bitmap.size.x), opaque, shown, outline);
+  }
+  TextureRegion region = intoAtlas ? UploadIntoAtlas(bitmap) : UploadAlone(bitmap, opaque);
   region.shown = shown;
   if (outline.size() <= region.outline.size()) {
     std::ranges::copy(outline, region.outline.begin());
     region.outlineCorners = outline.size();
   }
   return region;
+}
+
+std::vector<Tile> Gpu::Cut(const Bitmap& bitmap, int largest) {
+  const Int2 size = bitmap.size;
+  if (size.x <= largest && size.y <= largest) return {};
+  // The edges between the tiles, in pixels, as even as they can be.
+  const auto edges = [largest](int side) {
+    const int count = (side + largest - 1) / largest;
+    std::vector<int> at;
+    for (int i = 0; i <= count; ++i) at.push_back(static_cast<int>(static_cast<std::int64_t>(side) * i / count));
+    return at;
+  };
+  const std::vector<int> xs = edges(size.x), ys = edges(size.y);
+  std::vector<Tile> tiles;
+  for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+      const Int2 from(xs[i] > 0 ? 1 : 0, ys[j] > 0 ? 1 : 0), covered(xs[i + 1] - xs[i], ys[j + 1] - ys[j]);
+      const Int2 start = Int2(xs[i], ys[j]) - from;
+      const Int2 end = Int2(xs[i + 1] + (xs[i + 1] < size.x ? 1 : 0), ys[j + 1] + (ys[j + 1] < size.y ? 1 : 0));
+      Tile& tile = tiles.emplace_back(Tile{Bitmap(end - start), {}, from, covered});
+      for (int y = start.y; y < end.y; ++y)
+        std::copy_n(bitmap.At(start.x, y), tile.bitmap.size.x * 4, tile.bitmap.At(0, y - start.y));
+      const Vec2 whole(size);
+      tile.covers = {{xs[i] / whole.x, 1 - ys[j + 1] / whole.y}, {xs[i + 1] / whole.x, 1 - ys[j] / whole.y}};
+    }
+  }
+  return tiles;
+}
+
+TextureRegion Gpu::UploadTile(const Tile& tile, float width, bool isOpaque) {
+  TextureRegion region = UploadAlone(tile.bitmap, isOpaque);
+  // The texture's corners of the part that the tile covers, and then where the whole picture's would be.
+  const Vec2 pixels(tile.bitmap.size);
+  const Vec2 topLeft = region.topLeft + region.extent * Vec2(tile.from) / pixels;
+  const Vec2 extent = region.extent * Vec2(tile.size) / pixels;
+  region.extent = extent / tile.covers.Size();
+  region.topLeft = topLeft - region.extent * Vec2(tile.covers.min.x, 1 - tile.covers.max.y);
+  region.width = width;
+  region.shown = tile.covers;
+  return region;
+}
+
+TextureRegion Gpu::Joined(std::vector<TextureRegion> tiles, float width, bool isOpaque, const Rect& shown,
+                          const std::vector<Vec2>& outline) {
+  TextureRegion whole{.width = width, .isOpaque = isOpaque, .shown = shown};
+  if (outline.size() <= whole.outline.size()) {
+    std::ranges::copy(outline, whole.outline.begin());
+    whole.outlineCorners = outline.size();
+  }
+  for (TextureRegion& tile : tiles) {
+    tile.shown = tile.shown.Intersection(shown);
+    tile.outline = whole.outline;
+    tile.outlineCorners = whole.outlineCorners;
+  }
+  whole.tiles = std::move(tiles);
+  return whole;
 }
 
 TextureRegion Gpu::UploadAlone(const Bitmap& bitmap, bool isOpaque) {

@@ -23,6 +23,17 @@ struct TextureRegion {
   // The same as a convex outline, anticlockwise, when it has one.
   std::array<Vec2, 8> outline{};
   std::size_t outlineCorners = 0;
+  // A picture too large to be made in one frame is drawn as these instead: each maps the whole picture as this would,
+  // and shows only its own part of it.
+  std::vector<TextureRegion> tiles;
+};
+
+// A piece of a picture that is too large to be made in one frame. Tiles overlap their neighbours by a pixel, so that
+// they filter as the whole picture would.
+struct Tile {
+  Bitmap bitmap;
+  Rect covers;      // a fraction of the whole picture, y up
+  Int2 from, size;  // the pixels of the bitmap that it covers
 };
 
 // One frame's triangles, back to front.
@@ -70,11 +81,20 @@ class Gpu {
   float PixelScale() const { return m_pixelScale; }
   // Whether a bitmap of that size may go into the atlas.
   bool FitsAtlas(Vec2 size) const;
+  // The longest side of a texture that is made in a frame with time to spare, as an atlas page is.
+  int LargestTile() const { return m_pageSize; }
+  // The tiles of a bitmap with a side longer than `largest`; none for one that fits. Usable on any thread.
+  static std::vector<Tile> Cut(const Bitmap& bitmap, int largest);
   // Takes premultiplied pixels. A place in the atlas is given back with the region's last copy, to be filled again,
   // and a page goes with its last place.
   // Whether it is opaque may be told when known, which spares the frame a look at every pixel.
   TextureRegion Upload(const Bitmap& bitmap, bool intoAtlas, const Rect& shown = {Vec2(0), Vec2(1)},
                        const std::vector<Vec2>& outline = {}, std::optional<bool> isOpaque = std::nullopt);
+  // Each tile of its own, mapped as the whole picture `width` pixels wide is.
+  TextureRegion UploadTile(const Tile& tile, float width, bool isOpaque);
+  // The whole picture that the tiles make, `width` pixels wide.
+  static TextureRegion Joined(std::vector<TextureRegion> tiles, float width, bool isOpaque, const Rect& shown,
+                              const std::vector<Vec2>& outline);
   int AtlasPageCount();
   // Whether a bitmap of that size would go into the atlas without a new page.
   bool HasRoomInAtlas(Int2 size);

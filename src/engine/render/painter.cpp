@@ -86,8 +86,8 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& local) {
   }
 }
 
-void Painter::Draw(const TextureRegion& region, const Rect& wholeLocal, const Rect& wholePart, Color color) {
-  color = color * tint;
+void Painter::Draw(const TextureRegion& region, const Rect& wholeLocal, const Rect& wholePart, Color untinted) {
+  const Color color = untinted * tint;
   // Only the part of the picture that shows, so that its transparent margins cost no pixels.
   const Rect part = wholePart.Intersection(region.shown);
   if (part.max.x <= part.min.x || part.max.y <= part.min.y) return;
@@ -99,6 +99,8 @@ void Painter::Draw(const TextureRegion& region, const Rect& wholeLocal, const Re
   if (color.a <= 0.002f || !bounds.Overlaps(inside.value_or(m_view))) return;
   // What lies behind a picture that fills the screen need not be drawn.
   if (region.isOpaque && color.a >= 1 && !glow && FillsView(bounds)) m_list.Clear();
+  for (const TextureRegion& tile : region.tiles) Draw(tile, wholeLocal, wholePart, untinted);
+  if (!region.tiles.empty()) return;
 
   Polygon polygon;
   for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {

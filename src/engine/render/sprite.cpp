@@ -54,60 +54,116 @@ SpriteRef Sprite::FromFile(std::string name, const std::string& file, const Shap
   return sprite;
 }
 
+namespace {
+
+// A picture's versions, decoded, until each is uploaded.
+struct Decoded {
+  struct Level {
+    Bitmap bitmap;  // none once it is cut into tiles
+    std::vector<Tile> tiles;
+    std::vector<TextureRegion> uploaded;  // its tiles so far
+    float width = 0;
+    Rect shown;
+    std::vector<Vec2> outline;
+    bool isOpaque = false;
+  };
+  std::vector<Level> levels;
+  std::size_t next = 0;  // the level being uploaded
+  std::optional<Color> flatMiddle;
+};
+
+}  // namespace
+
 void Sprite::Load() const {
   const Gpu* gpu = Gpu::Get();
   const Shape shape = this->shape;
   const std::string file = m_levels->file;
   const float factor = std::min(1.0f, gpu->PixelScale());
   const bool inAtlas = gpu->FitsAtlas(shape.size * shape.density * factor);
-  const auto bitmaps = std::make_shared<std::vector<Bitmap>>();
-  const auto shown = std::make_shared<std::vector<std::tuple<Rect, std::vector<Vec2>, bool>>>();
-  const auto noteShown = [shown](const Bitmap& bitmap) {
-    shown->emplace_back(bitmap.ShownPart(), bitmap.ShownOutline(8), bitmap.IsOpaque());
-  };
+  const int largestTile = gpu->LargestTile();
+  const auto decoded = std::make_shared<Decoded>();
   const auto decode = [=] {
-    int decodedHalving = -1;
+    std::vector<Decoded::Level>& levels = decoded->levels;
+    const auto add = [&](Bitmap bitmap) {
+      Decoded::Level& level = levels.emplace_back();
+      level.width = static_cast<float>(bitmap.size.x);
+      level.shown = bitmap.ShownPart();
+      level.outline = bitmap.ShownOutline(8);
+      level.isOpaque = bitmap.IsOpaque();
+      if (levels.size() == 1) decoded->flatMiddle = FlatMiddleOf(bitmap, shape);
+      if (!inAtlas) level.tiles = Gpu::Cut(bitmap, largestTile);
+      if (level.tiles.empty()) level.bitmap = std::move(bitmap);
+    };
+    // Each level starts from the smallest baked file that is still large enough, or from the level before.
+    std::vector<int> halvings;
     for (int level = 0; level < std::clamp(shape.levels, 1, 4); ++level) {
-      // Each level starts from the smallest baked file that is still large enough.
       const float scale = factor / static_cast<float>(1 << level);
       int halving = 0;
       while (halving < std::min(shape.halvings, kBakedHalvings) && scale * static_cast<float>(2 << halving) <= 1.001f)
         ++halving;
-      if (halving == decodedHalving) {
-        bitmaps->push_back(bitmaps->back().Reduced(0.5f));
-        noteShown(bitmaps->back());
-        continue;
+      halvings.push_back(halving);
+    }
+    Bitmap last;
+    for (std::size_t level = 0; level < halvings.size(); ++level) {
+      if (level > 0 && halvings[level] == halvings[level - 1]) {
+        last = last.Reduced(0.5f);
+      } else {
+        std::optional<Bitmap> bitmap =
+            Bitmap::Decode(Files::Read(file + kHalvingEndings[halvings[level]]).value_or(""));
+        if (!bitmap) return;
+        bitmap->Premultiply();
+        const float reduction = factor / static_cast<float>(1 << level) * static_cast<float>(1 << halvings[level]);
+        last = reduction >= 1 ? std::move(*bitmap) : bitmap->Reduced(reduction);
       }
-      std::optional<Bitmap> bitmap = Bitmap::Decode(Files::Read(file + kHalvingEndings[halving]).value_or(""));
-      if (!bitmap) return;
-      bitmap->Premultiply();
-      const float reduction = scale * static_cast<float>(1 << halving);
-      bitmaps->push_back(reduction >= 1 ? std::move(*bitmap) : bitmap->Reduced(reduction));
-      noteShown(bitmaps->back());
-      decodedHalving = halving;
+      const bool isReducedAgain = level + 1 < halvings.size() && halvings[level + 1] == halvings[level];
+      add(isReducedAgain ? last : std::move(last));
     }
   };
-  const auto upload = [=, weak = std::weak_ptr(m_levels)] {
+  // Whole versions go up together; a tile goes up alone, in a frame of its own.
+  const auto upload = std::make_shared<Action>();
+  *upload = [=, weak = std::weak_ptr(m_levels), weakUpload = std::weak_ptr(upload)] {
     const auto levels = weak.lock();
-    if (levels && !bitmaps->empty()) levels->flatMiddle = FlatMiddleOf(bitmaps->front(), shape);
-    for (std::size_t i = 0; levels && i < bitmaps->size(); ++i) {
-      const auto& [part, outline, isOpaque] = (*shown)[i];
-      levels->regions.push_back(Gpu::Get()->Upload((*bitmaps)[i], inAtlas, part, outline, isOpaque));
+    if (!levels) return;
+    if (decoded->next == 0) levels->flatMiddle = decoded->flatMiddle;
+    Gpu& gpu = *Gpu::Get();
+    while (decoded->next < decoded->levels.size()) {
+      Decoded::Level& level = decoded->levels[decoded->next];
+      if (level.tiles.empty()) {
+        levels->regions.push_back(gpu.Upload(level.bitmap, inAtlas, level.shown, level.outline, level.isOpaque));
+        level.bitmap = {};
+        ++decoded->next;
+        continue;
+      }
+      Tile& tile = level.tiles[level.uploaded.size()];
+      level.uploaded.push_back(gpu.UploadTile(tile, level.width, level.isOpaque));
+      tile.bitmap = {};
+      if (level.uploaded.size() == level.tiles.size()) {
+        levels->regions.push_back(
+            Gpu::Joined(std::move(level.uploaded), level.width, level.isOpaque, level.shown, level.outline));
+        ++decoded->next;
+      }
+      if (decoded->next < decoded->levels.size())
+        levels->job = Loader::Start([] {}, [next = weakUpload.lock()] { (*next)(); }, [] { return true; });
+      return;
     }
-    bitmaps->clear();
   };
   m_levels->isForgotten = false;
   m_levels->isUsed = true;
   // A new texture, a large one of its own or an atlas page, takes the driver a good part of a frame to make.
-  const auto isHeavy = [bitmaps, inAtlas] {
+  const auto isHeavy = [decoded, inAtlas] {
     Gpu* gpu = Gpu::Get();
+    const auto& levels = decoded->levels;
     if (gpu && inAtlas)
-      return std::ranges::any_of(*bitmaps, [gpu](const Bitmap& bitmap) { return !gpu->HasRoomInAtlas(bitmap.size); });
+      return std::ranges::any_of(levels, [gpu](const auto& level) { return !gpu->HasRoomInAtlas(level.bitmap.size); });
     std::size_t pixels = 0;
-    for (const Bitmap& bitmap : *bitmaps) pixels += static_cast<std::size_t>(bitmap.size.x) * bitmap.size.y;
+    for (const Decoded::Level& level : levels) {
+      const Int2 size = level.tiles.empty() ? level.bitmap.size : level.tiles.front().bitmap.size;
+      pixels += static_cast<std::size_t>(size.x) * size.y;
+    }
     return pixels > kHeavyPixels;
   };
-  m_levels->job = Loader::Start(decode, upload, isHeavy);
+  m_levels->job = Loader::Start(
+      decode, [upload] { (*upload)(); }, isHeavy);
 }
 
 void Sprite::Use() const {
@@ -148,7 +204,8 @@ const std::optional<Color>& Sprite::FlatMiddle() const { return m_levels->flatMi
 const TextureRegion* Sprite::Region(float screenWidth) const {
   if (!m_levels) return nullptr;
   Use();
-  if (m_levels->job) Loader::Finish(*std::exchange(m_levels->job, nullptr));
+  // A large picture is uploaded a tile at a time, each by a job that the one before started.
+  while (m_levels->job) Loader::Finish(*std::exchange(m_levels->job, nullptr));
   const TextureRegion* best = nullptr;
   for (const TextureRegion& region : m_levels->regions) {
     if (!best || region.width >= screenWidth * 0.95f) best = &region;
