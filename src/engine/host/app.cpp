@@ -36,12 +36,6 @@ constexpr double kFrameAfterLoad = 1.0 / 30;  // seconds; the rest of the time t
 }();
 #endif
 
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
-}
-
 void FinishWrites() {
   DataFolder::FinishWrites();
   Prefs::SaveChanges(true);
@@ -49,6 +43,15 @@ void FinishWrites() {
 }
 
 }  // namespace
+
+// On a thread of its own: with a large screen's heap it takes 10-15 ms, which would have held up a frame.
+void App::ReturnFreedMemory() {
+#ifdef __GLIBC__
+  using namespace std::chrono_literals;
+  if (m_returningMemory.valid() && m_returningMemory.wait_for(0s) != std::future_status::ready) return;
+  m_returningMemory = std::async(std::launch::async, [] { malloc_trim(0); });
+#endif
+}
 
 App::App(Platform platform, std::uint32_t seed) {
   detail::EndAppState();  // whatever was touched while no app ran

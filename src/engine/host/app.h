@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/host/platform.h"
 #include "engine/render/gpu.h"
 
@@ -22,9 +24,12 @@ class App {
   bool IsPaused() const { return m_paused; }
 
  private:
+  void ReturnFreedMemory();
+
   DrawList m_drawList;
   bool m_paused = false;
   bool m_builtScene = false;
+  std::future<void> m_returningMemory;
 };
 
 }  // namespace engine
