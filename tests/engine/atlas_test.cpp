@@ -55,12 +55,22 @@ TEST(Atlas, PlacesNeverOverlapAndWhatIsFreedIsFilledAgain) {
   EXPECT_EQ(page.Place(Int2(kSide)), Int2(0));  // the shelves joined up again
 }
 
+// A page holds as many pictures at every size down to half of the largest, which are half as large there: one that is
+// barely used costs a smaller screen less.
+TEST(Atlas, APageIsInStepWithTheScreenDownToHalfTheLargest) {
+  const std::pair<Int2, int> cases[] = {{{1080, 1920}, 1020}, {{720, 1280}, 680}, {{540, 960}, 510}, {{270, 480}, 510}};
+  for (const auto& [size, side] : cases) {
+    TestApp app{{.size = size, .draws = true}};
+    EXPECT_EQ(Gpu::Get()->PageSide(), side) << size.x << "x" << size.y;
+  }
+}
+
 // Pictures that come and go with scenes, such as icons, take the places of those that went before.
 TEST(Atlas, APageGoesWithItsLastPictureAndOneLeftKeepsItFromGrowing) {
   TestApp app{{.size = {270, 480}, .draws = true}};
   Gpu& gpu = *Gpu::Get();
   const int before = gpu.AtlasPageCount();
-  const Bitmap icon(Int2(150));
+  const Bitmap icon(Int2(gpu.PageSide() * 150 / 1020));  // 36 to a page
   const auto upload = [&](int count) {
     std::vector<TextureRegion> regions;
     for (int i = 0; i < count; ++i) regions.push_back(gpu.Upload(icon, true));
@@ -95,7 +105,7 @@ TEST(Atlas, AFrameCountsEachTextureItDrawsFromOnce) {
     list.batches.push_back({region->texture.get(), true, 0, 0});
   list.batches.push_back({nullptr, false, 0, 0});
   EXPECT_EQ(TextureBytesDrawn(list), made);
-  EXPECT_EQ(made, std::size_t{300 * 200 * 4} + std::size_t{1020 * 1020 * 4});
+  EXPECT_EQ(made, std::size_t{300 * 200 * 4} + std::size_t(gpu.PageSide() * gpu.PageSide() * 4));
 }
 
 }  // namespace

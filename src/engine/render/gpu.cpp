@@ -42,6 +42,15 @@ Bitmap Padded(const Bitmap& bitmap) {
   return padded;
 }
 
+// In step with the size of the pictures, down to half of the largest, so that a page holds as many at every size and
+// one that is barely used costs a smaller screen less. Small enough that making one, which the driver fills with
+// zeros, fits in a frame; not a power of two, as most pictures of their own are not, so that both are drawn the same
+// way.
+int PageSideAt(float pixelScale) {
+  int side = 2 * static_cast<int>(std::lround(Gpu::kLargestTile / 2 * std::clamp(pixelScale, 0.5f, 1.0f)));
+  return std::has_single_bit(static_cast<unsigned>(side)) ? side + 2 : side;
+}
+
 Uint8 Byte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
 
 const SDL_BlendMode kPremultiplied =
@@ -145,9 +154,7 @@ Gpu* Gpu::Get() { return g_gpu; }
 Gpu::Gpu(SDL_Window* window, Int2 frameSize)
     : m_frameSize(frameSize),
       m_pixelScale(std::min(frameSize.x / kDesignSize.x, frameSize.y / kDesignSize.y)),
-      // Sides that are not powers of two, as most pictures of their own have, so that both are drawn the same way.
-      // Small enough at every size that making a page, which the driver fills with zeros, fits in a frame.
-      m_pageSize(1020) {
+      m_pageSize(PageSideAt(m_pixelScale)) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // OpenGL ES 2 builds each of its programs when it is first drawn with; SDL's OpenGL renderer builds all of them at
@@ -237,7 +244,7 @@ int Gpu::AtlasPageCount() {
 TextureRegion Gpu::Upload(const Bitmap& bitmap, bool intoAtlas, const Rect& shown, const std::vector<Vec2>& outline,
                           std::optional<bool> isOpaque) {
   const bool opaque = !intoAtlas && (isOpaque ? *isOpaque : bitmap.IsOpaque());
-  if (std::vector<Tile> cut = intoAtlas ? std::vector<Tile>() : Cut(bitmap, LargestTile()); !cut.empty()) {
+  if (std::vector<Tile> cut = intoAtlas ? std::vector<Tile>() : Cut(bitmap, kLargestTile); !cut.empty()) {
     std::vector<TextureRegion> tiles;
     for (const Tile& tile : cut) tiles.push_back(UploadTile(tile, static_cast<float>(bitmap.size.x), opaque));
     return Joined(std::move(tiles), static_cast<float>(bitmap.size.x), opaque, shown, outline);

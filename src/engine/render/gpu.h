@@ -81,8 +81,9 @@ class Gpu {
   float PixelScale() const { return m_pixelScale; }
   // Whether a bitmap of that size may go into the atlas.
   bool FitsAtlas(Vec2 size) const;
-  // The longest side of a texture that is made in a frame with time to spare, as an atlas page is.
-  int LargestTile() const { return m_pageSize; }
+  // The longest side of a texture that is made in a frame with time to spare, as the largest atlas page is.
+  static constexpr int kLargestTile = 1020;
+  int PageSide() const { return m_pageSize; }
   // The tiles of a bitmap with a side longer than `largest`; none for one that fits. Usable on any thread.
   static std::vector<Tile> Cut(const Bitmap& bitmap, int largest);
   // Takes premultiplied pixels. A place in the atlas is given back with the region's last copy, to be filled again,

@@ -80,7 +80,6 @@ void Sprite::Load() const {
   const std::string file = m_levels->file;
   const float factor = std::min(1.0f, gpu->PixelScale());
   const bool inAtlas = gpu->FitsAtlas(shape.size * shape.density * factor);
-  const int largestTile = gpu->LargestTile();
   const auto decoded = std::make_shared<Decoded>();
   const auto decode = [=] {
     std::vector<Decoded::Level>& levels = decoded->levels;
@@ -91,7 +90,7 @@ void Sprite::Load() const {
       level.outline = bitmap.ShownOutline(8);
       level.isOpaque = bitmap.IsOpaque();
       if (levels.size() == 1) decoded->flatMiddle = FlatMiddleOf(bitmap, shape);
-      if (!inAtlas) level.tiles = Gpu::Cut(bitmap, largestTile);
+      if (!inAtlas) level.tiles = Gpu::Cut(bitmap, Gpu::kLargestTile);
       if (level.tiles.empty()) level.bitmap = std::move(bitmap);
     };
     // Each level starts from the smallest baked file that is still large enough, or from the level before.
