@@ -44,12 +44,23 @@ void FinishWrites() {
 
 }  // namespace
 
-// On a thread of its own: with a large screen's heap it takes 10-15 ms, which would have held up a frame.
+// On a thread of its own: with a large screen's heap it takes 10-15 ms, which would have held up a frame. One asked
+// for while another runs follows it. Without real time, as in tests, it is done at once.
 void App::ReturnFreedMemory() {
 #ifdef __GLIBC__
-  using namespace std::chrono_literals;
-  if (m_returningMemory.valid() && m_returningMemory.wait_for(0s) != std::future_status::ready) return;
-  m_returningMemory = std::async(std::launch::async, [] { malloc_trim(0); });
+  if (!Platform::Get().isRealTime) return (void)malloc_trim(0);
+  const std::scoped_lock lock(m_returning.mutex);
+  m_returning.isAsked = true;
+  if (std::exchange(m_returning.isRunning, true)) return;
+  m_returning.done = std::async(std::launch::async, [&returning = m_returning] {
+    std::unique_lock lock(returning.mutex);
+    while (std::exchange(returning.isAsked, false)) {
+      lock.unlock();
+      malloc_trim(0);
+      lock.lock();
+    }
+    returning.isRunning = false;
+  });
 #endif
 }
 
@@ -65,6 +76,7 @@ App::App(Platform platform, std::uint32_t seed) {
 }
 
 App::~App() {
+  if (m_returning.done.valid()) m_returning.done.wait();
   SceneTree::Get().Quit();
   detail::DropEndedRoutines();
   SceneTree::Get().FreeDestroyed();

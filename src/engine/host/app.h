@@ -1,6 +1,7 @@
 #pragma once
 
 #include <future>
+#include <mutex>
 
 #include "engine/host/platform.h"
 #include "engine/render/gpu.h"
@@ -29,7 +30,12 @@ class App {
   DrawList m_drawList;
   bool m_paused = false;
   bool m_builtScene = false;
-  std::future<void> m_returningMemory;
+  struct Returning {
+    std::mutex mutex;
+    bool isAsked = false, isRunning = false;
+    std::future<void> done;
+  };
+  Returning m_returning;
 };
 
 }  // namespace engine
