@@ -51,6 +51,13 @@ int PageSideAt(float pixelScale) {
   return std::has_single_bit(static_cast<unsigned>(side)) ? side + 2 : side;
 }
 
+// None when it has more corners than a region holds.
+void SetOutline(TextureRegion& region, const std::vector<Vec2>& outline) {
+  if (outline.size() > region.outline.size()) return;
+  std::ranges::copy(outline, region.outline.begin());
+  region.outlineCorners = outline.size();
+}
+
 Uint8 Byte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
 
 const SDL_BlendMode kPremultiplied =
@@ -251,10 +258,7 @@ TextureRegion Gpu::Upload(const Bitmap& bitmap, bool intoAtlas, const Rect& show
   }
   TextureRegion region = intoAtlas ? UploadIntoAtlas(bitmap) : UploadAlone(bitmap, opaque);
   region.shown = shown;
-  if (outline.size() <= region.outline.size()) {
-    std::ranges::copy(outline, region.outline.begin());
-    region.outlineCorners = outline.size();
-  }
+  SetOutline(region, outline);
   return region;
 }
 
@@ -301,10 +305,7 @@ TextureRegion Gpu::UploadTile(const Tile& tile, float width, bool isOpaque) {
 TextureRegion Gpu::Joined(std::vector<TextureRegion> tiles, float width, bool isOpaque, const Rect& shown,
                           const std::vector<Vec2>& outline) {
   TextureRegion whole{.width = width, .isOpaque = isOpaque, .shown = shown};
-  if (outline.size() <= whole.outline.size()) {
-    std::ranges::copy(outline, whole.outline.begin());
-    whole.outlineCorners = outline.size();
-  }
+  SetOutline(whole, outline);
   for (TextureRegion& tile : tiles) {
     tile.shown = tile.shown.Intersection(shown);
     tile.outline = whole.outline;
