@@ -3,6 +3,7 @@
 #include "core/events/event_dispatcher.h"
 #include "core/hl_game_config.h"
 #include "engine/storage/loader.h"
+#include "engine/ui/image.h"
 #include "engine/ui/widget.h"
 #include "services/reachability.h"
 #include "shell/script_localization.h"
@@ -104,15 +105,19 @@ TEST(RewardedVideo, AWatchedVideoIsTrackedAndReplaced) {
   EXPECT_TRUE(app.Manager().HasVideoRewawrded());
 }
 
-TEST(RewardedVideo, TheClipCountsDownTakesEveryTouchAndLoadsNothing) {
+TEST(RewardedVideo, TheClipCountsDownTakesEveryTouchAndHoldsItsFloorOnlyWhileItShows) {
   VideoApp app;
   AddAdManagers(Scenes::Root());
   UILoadingScreen::Instance();
   app.Start();
-  Loader::Loaded().Connect(app, [](std::string_view what) { ADD_FAILURE() << "loaded " << what; });
+  std::vector<std::string> loads;
+  Loader::Loaded().Connect(app, [&](std::string_view what) { loads.emplace_back(what); });
   app.Ask();
   app.Step(1.5);
   EXPECT_TRUE(app.ShowsText("4"));
+  EXPECT_THAT(loads, ElementsAre(kVideoFloor));
+  const Image& floor = *app.Get(std::string(kVideo) + "/Dance floor").Get<Image>();
+  EXPECT_TRUE(floor.sprite);
   for (const Vec2 place : {Vec2(1), Screen::Size() / 2.0f, Screen::Size() - 1.0f}) {
     EXPECT_THAT(WidgetAt(place)->GetObject().Path(), testing::HasSubstr(kVideo));
   }
@@ -121,6 +126,8 @@ TEST(RewardedVideo, TheClipCountsDownTakesEveryTouchAndLoadsNothing) {
   RefuseVideo(app);
   EXPECT_THAT(app.outcomes, ElementsAre("video lost"));
   EXPECT_FALSE(app.IsBusy());
+  EXPECT_FALSE(floor.sprite || floor.GetObject().IsActiveSelf());
+  EXPECT_THAT(loads, ElementsAre(kVideoFloor));
   Loader::Loaded().Disconnect(app);
 }
 

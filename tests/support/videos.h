@@ -6,6 +6,8 @@
 namespace support {
 
 inline constexpr const char* kVideo = "Rewarded video";  // the clip's object
+// The one file that a video loads, in the background while it shows, and lets go when it ends.
+inline constexpr const char* kVideoFloor = "Ads/dance_floor.png";
 
 // Call one of these after the touch that asks for a video. They return once its outcome has reached the game, and
 // throw when no video opens.

@@ -1,6 +1,8 @@
 #include "ads/views/house_ad_view.h"
 
+#include "engine/anim/tween.h"
 #include "engine/host/time.h"
+#include "engine/storage/resources.h"
 #include "kit/controls.h"
 #include "kit/effects.h"
 #include "services/ads/house_ad_screen.h"
@@ -12,6 +14,9 @@ namespace {
 using kit::Anchor;
 
 constexpr float kVideoSeconds = 5, kCardSeconds = 2;
+// The video's floor is large (13 MiB at 1080x1920), so it is decoded when a video shows, not kept for one.
+constexpr char kFloor[] = "Ads/dance_floor";
+constexpr Vec2 kFloorSize{1440, 2400};
 
 // One kind of ad, with its countdown.
 struct Page {
@@ -20,6 +25,7 @@ struct Page {
   Image& ring;
   Text& number;
   Button& close;
+  Image* backdrop = nullptr;  // drawn once its picture is made; until then the page's colour shows
 };
 
 class HouseAds : public services::HouseAdScreen {
@@ -31,6 +37,11 @@ class HouseAds : public services::HouseAdScreen {
     m_closed = std::move(closed);
     m_left = m_shown->seconds;
     m_shown->root.SetActive(true);
+    if (m_shown->backdrop) {
+      m_backdrop = Resources::GetSprite(kFloor);
+      if (m_backdrop) m_backdrop->Use();
+      ShowBackdropWhenMade();
+    }
     ShowCountdown();
   }
   bool IsShowing() const override { return m_shown; }
@@ -45,6 +56,7 @@ class HouseAds : public services::HouseAdScreen {
 
   void OnUpdate() override {
     if (!m_shown) return;
+    ShowBackdropWhenMade();
     m_left -= Time::RealDelta();
     m_left > 0 ? ShowCountdown() : Close(true);
   }
@@ -54,8 +66,23 @@ class HouseAds : public services::HouseAdScreen {
     m_shown->number.text = std::to_string(static_cast<int>(std::ceil(m_left)));
   }
 
+  // Drawing a picture before it is made would wait for it, a frame of a tenth of a second at 1080x1920.
+  void ShowBackdropWhenMade() const {
+    Image* backdrop = m_shown->backdrop;
+    if (!backdrop || backdrop->sprite || !m_backdrop || !m_backdrop->IsReady()) return;
+    backdrop->sprite = m_backdrop;
+    backdrop->GetObject().SetActive(true);
+    backdrop->color.a = 0;
+    tween::Fade(*backdrop, 1, 0.2f).UseRealTime();
+  }
+
   void Close(bool watched) {
     if (!m_shown) return;
+    if (Image* backdrop = m_shown->backdrop) {
+      backdrop->sprite = nullptr;
+      backdrop->GetObject().SetActive(false);
+    }
+    m_backdrop = nullptr;
     std::exchange(m_shown, nullptr)->root.SetActive(false);
     std::exchange(m_closed, nullptr)(watched);
   }
@@ -63,7 +90,8 @@ class HouseAds : public services::HouseAdScreen {
   const Page m_video, m_card;
   const Page* m_shown = nullptr;
   std::function<void(bool)> m_closed;
-  float m_left = 0;  // seconds; time spent in the background does not count
+  SpriteRef m_backdrop;  // while a video shows
+  float m_left = 0;      // seconds; time spent in the background does not count
 };
 
 Page WithCountdown(Object& root, float seconds, Object& holder, Vec2 offset, Button& close) {
@@ -82,8 +110,10 @@ void AddNotes(Object& parent, Vec2 offset) {
 
 Page BuildVideo(Object& parent) {
   Object& video = kit::ScreenCanvas(parent, "Rewarded video", kit::kVideoOrder);
-  kit::Group(video, "Touch shield", kit::kFill).Add<Widget>();
-  kit::Picture(video, "Ads/dance_floor");
+  kit::Cover(video, kit::kPink);
+  Image& floor = kit::Group(video, "Dance floor", {.size = kFloorSize}).Add<Image>();
+  floor.keepAspect = true;
+  floor.GetObject().SetActive(false);
   kit::Pulse(kit::Picture(video, "Shell/logo", {.offset = {0, 620}, .size = {860, 330}}).GetObject(), 1.05f, 0.25f);
 
   for (const float side : {-1.0f, 1.0f}) {
@@ -101,7 +131,9 @@ Page BuildVideo(Object& parent) {
   Object& safe = kit::Group(video, "Safe area", kit::kFill);
   safe.Add<CustomSafeArea>();
   Button& close = kit::IconButton(safe, "Close", "UI/close", {Anchor::TopRight, {-110, -116}});
-  return WithCountdown(video, kVideoSeconds, safe, {116, -116}, close);
+  Page page = WithCountdown(video, kVideoSeconds, safe, {116, -116}, close);
+  page.backdrop = &floor;
+  return page;
 }
 
 Page BuildCard(Object& parent) {

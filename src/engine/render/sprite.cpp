@@ -3,6 +3,7 @@
 #include <array>
 #include <tuple>
 
+#include "engine/host/platform.h"
 #include "engine/render/gpu.h"
 #include "engine/storage/files.h"
 #include "engine/storage/loader.h"
@@ -171,6 +172,14 @@ void Sprite::Use() const {
   if (!m_levels->isForgotten) return;
   Loader::CountLoad(name);
   Load();
+}
+
+bool Sprite::IsReady() const {
+  // Without real time nothing finishes in the background, so it is made now, as a scene's pictures are.
+  if (m_levels && !Platform::Get().isRealTime) {
+    while (m_levels->job) Loader::Finish(*std::exchange(m_levels->job, nullptr));
+  }
+  return !m_levels || (!m_levels->isForgotten && (!m_levels->job || Loader::IsFinished(*m_levels->job)));
 }
 
 bool Sprite::Sweep(bool isNeeded) const {

@@ -6,7 +6,7 @@
 namespace services {
 
 void LocalAdService::BeginStart(std::function<void(bool)> done) {
-  HouseAdScreen::Get();  // made now, so that showing an ad loads nothing
+  HouseAdScreen::Get();  // made now, so that showing an ad builds nothing
   After(*this, script.startDelay,
         [this, done = std::move(done)] { OnOtherThread([done, started = !script.failsToStart] { done(started); }); });
 }

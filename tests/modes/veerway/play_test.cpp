@@ -22,7 +22,9 @@ TEST_F(Play, FromHomeToAWinALossTheNextBattleAndHomeAgain) {
   Enter(2);
   std::vector<std::string> loads;
   const Owner listener;
-  Loader::Loaded().Connect(listener, [&](std::string_view what) { loads.emplace_back(what); });
+  Loader::Loaded().Connect(listener, [&](std::string_view what) {
+    if (what != kVideoFloor) loads.emplace_back(what);
+  });
   app->Tap("New options");
   WatchVideo(*app);
   int locked = 0;
