@@ -8,6 +8,7 @@
 #include "modes/veerway/popups/ui_pop_up_vey_end_game.h"
 #include "modes/veerway/veerway_fixture.h"
 #include "modes/veerway/vey_game_config.h"
+#include "shell/hl_scene_manager.h"
 #include "shell/popups/ui_pop_up_manager.h"
 #include "shell/scene_id.h"
 #include "support/videos.h"
@@ -68,6 +69,24 @@ TEST_F(Play, LoadsThePlayedPhasesStemsAndOnlyTheRivalsDrawnOnes) {
   EXPECT_THAT(stems,
               testing::ElementsAre(testing::Pair("Purrloop/Audios/Phase 1", 10),
                                    testing::Pair("Purrloop/Audios/Phase 2", Vey_GameConfig::Instance()->turnAmount)));
+}
+
+// Each instrument has three icons of 0.4 MiB at 1080x1920; the rival plays on a stage of its own.
+TEST_F(Play, KeepsThePlayedPhasesIconsAndLetsTheOthersGo) {
+  Enter(1, "{}", {.draws = true});
+  for (int battle = 0; battle < 2; ++battle) {
+    HLSceneManager::Instance().LoadScene(SceneID::VeerwayMainGame);
+    app->WaitForScene(SceneID::LoadingScene);
+    app->WaitForScene(SceneID::VeerwayMainGame);
+  }
+  const auto made = [](int phase) {
+    int icons = 0;
+    for (const Purrloop::InstrumentData& instrument : GameManager::Instance().FindPhase(phase)->instruments)
+      icons += instrument.icon->IsReady() + instrument.iconInactive->IsReady() + instrument.iconLocked->IsReady();
+    return icons;
+  };
+  EXPECT_EQ(made(1), 30);
+  EXPECT_EQ(made(2), 0);
 }
 
 TEST_F(Play, ThePhaseListOpensTheSettingsAndCloses) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/game_data_file_path.h"
+#include "core/game_manager.h"
 #include "engine/base/random.h"
 #include "engine/host/time.h"
 #include "engine/render/camera.h"
@@ -16,6 +17,7 @@ namespace Harlune::Purrloop {
 namespace {
 
 const std::string kProps = "Purrloop/Textures/Stage/";
+const std::string kIcons = "Purrloop/Textures/Icons/";
 constexpr std::array kLightColors{kit::kSun, kit::kPink, kit::kMint, kit::kSky, kit::kCoral};
 constexpr float kSag = 0.55f;       // of the wire in its sprite
 constexpr float kHalfWidth = 9.5f;  // what drifts turns round here, out of sight
@@ -175,18 +177,30 @@ void AddLockBadges(Object& tile, int sortingOrder) {
   kit::Pulse(kit::WorldSprite(tile, HudArt("video_badge"), {0.62f, 0.7f, 0}, sortingOrder).GetObject(), 1.1f);
 }
 
+std::vector<std::string> IconResources(int phase) {
+  std::vector<std::string> paths;
+  const PhaseData* data = GameManager::Instance().FindPhase(phase);
+  if (!data) return paths;
+  for (const InstrumentData& instrument : data->instruments) {
+    for (const SpriteRef& icon : {instrument.icon, instrument.iconInactive, instrument.iconLocked})
+      if (icon) paths.push_back(kIcons + icon->name);
+  }
+  return paths;
+}
+
 std::vector<std::string> StageResources(int phase) {
   const std::string id = std::to_string(phase);
-  return {"UI/",
-          "Cat/",
-          "Rigs/",
-          kProps,
-          "Purrloop/Textures/Icons/",
-          HudArt(),
-          "Purrloop/Textures/Combos/",
-          DanceFolder(id),
-          GameDataFilePath::PHASE_PATH + id,
-          GameDataFilePath::BG_PURRLOOP_PATH + id};
+  std::vector<std::string> paths{"UI/",
+                                 "Cat/",
+                                 "Rigs/",
+                                 kProps,
+                                 HudArt(),
+                                 "Purrloop/Textures/Combos/",
+                                 DanceFolder(id),
+                                 GameDataFilePath::PHASE_PATH + id,
+                                 GameDataFilePath::BG_PURRLOOP_PATH + id};
+  std::ranges::move(IconResources(phase), std::back_inserter(paths));
+  return paths;
 }
 
 }  // namespace Harlune::Purrloop

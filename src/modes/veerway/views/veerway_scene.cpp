@@ -65,15 +65,20 @@ void BuildScene(Object& scene) {
 }
 
 // Of the rival band's stems only those drawn are needed, which is known once the scene starts. The stage is the
-// player's phase's alone, so the other phases' backgrounds are not.
+// player's phase's alone, so the other phases' backgrounds and instruments' icons are not.
 std::vector<std::string> SceneResources() {
   const Purrloop::PhaseData* played = GameManager::Instance().CurrentPhase();
   std::vector<std::string> paths{"Veerway/"};
   if (played) paths.push_back(GameDataFilePath::PHASE_SOUND_PATH + played->id);
   for (int phase = 1; phase <= TOTAL_PHASE; ++phase) {
-    const std::string background = GameDataFilePath::BG_PURRLOOP_PATH + std::to_string(phase);
+    if (played && played->id == std::to_string(phase)) {
+      std::ranges::move(Purrloop::StageResources(phase), std::back_inserter(paths));
+      continue;
+    }
+    std::vector<std::string> stageOnly = Purrloop::IconResources(phase);
+    stageOnly.push_back(GameDataFilePath::BG_PURRLOOP_PATH + std::to_string(phase));
     for (std::string& path : Purrloop::StageResources(phase)) {
-      if (path != background || (played && played->id == std::to_string(phase))) paths.push_back(std::move(path));
+      if (std::ranges::find(stageOnly, path) == stageOnly.end()) paths.push_back(std::move(path));
     }
   }
   return paths;
