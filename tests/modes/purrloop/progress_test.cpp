@@ -5,6 +5,7 @@
 #include "engine/storage/loader.h"
 #include "engine/ui/image.h"
 #include "on_stage.h"
+#include "shell/hl_scene_manager.h"
 #include "shell/scene_id.h"
 
 namespace support {
@@ -134,6 +135,28 @@ TEST(NextPhase, IsOfferedOnceInAVisitAndNothingLoadsOnTheWay) {
   player.WaitFor(kCongratulation);
   player.Step(7);
   EXPECT_FALSE(player.Find(kCongratulation) || player.Find("Next phase"));
+  EXPECT_THAT(loads, testing::IsEmpty());
+}
+
+// The offer shows the next stage and its cats, not its tiles; the help shows two of the first phase's icons.
+TEST(NextPhase, ItsTilesIconsAreLetGoAndTheHelpsKept) {
+  OnStage player(2, {.draws = true});
+  for (int visit = 0; visit < 2; ++visit) {
+    HLSceneManager::Instance().LoadScene(SceneID::MainGame);
+    player.WaitForScene(SceneID::LoadingScene);
+    player.WaitForScene(SceneID::MainGame);
+  }
+  std::vector<std::string> made;
+  for (const Purrloop::InstrumentData& instrument : GameManager::Instance().FindPhase(1)->instruments) {
+    for (const SpriteRef& icon : {instrument.icon, instrument.iconInactive, instrument.iconLocked})
+      if (icon->IsReady()) made.push_back(icon->name);
+  }
+  EXPECT_THAT(made, testing::UnorderedElementsAre("Drums_active", "Megaphone_locked"));
+  std::vector<std::string> loads;
+  Loader::Loaded().Connect(Scenes::Root(), [&](std::string_view what) { loads.emplace_back(what); });
+  player.Tap("Help");
+  player.Step(0.5);
+  player.GetApp().Paint();
   EXPECT_THAT(loads, testing::IsEmpty());
 }
 

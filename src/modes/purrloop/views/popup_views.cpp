@@ -28,9 +28,12 @@ Object& AddHelpRow(Object& panel, int index, std::string text) {
   return kit::Group(row, "Picture", {.anchor = Anchor::Left, .offset = {128, 0}});
 }
 
+const std::string kHelpDrag = "Purrloop/Textures/Icons/Drums_active";
+const std::string kHelpVideo = "Purrloop/Textures/Icons/Megaphone_locked";
+
 void AddTilePicture(Object& parent, const std::string& icon, Color color) {
   kit::Picture(parent, HudArt("tile"), {.size = Vec2(160)}, color);
-  kit::Picture(parent, "Purrloop/Textures/Icons/" + icon, {.offset = {0, 5}, .size = Vec2(134)});
+  kit::Picture(parent, icon, {.offset = {0, 5}, .size = Vec2(134)});
 }
 
 void AddConfetti(Object& root, const kit::Place& place) {
@@ -58,7 +61,7 @@ void BuildHelpPopUp(Object& root) {
   Object& panel = kit::PopUpDialog(root, "How to play", {960, 1380}, {.skin = 1, .animation = "wave"}).panel;
 
   Object& drag = AddHelpRow(panel, 0, "Drag an instrument onto a cat to make it play.");
-  AddTilePicture(drag, "Drums_active", kit::kSun);
+  AddTilePicture(drag, kHelpDrag, kit::kSun);
   kit::Hover(kit::Picture(drag, "UI/hand", {.offset = {62, -50}, .size = Vec2(110)}).GetObject(), 22, 0.5f);
 
   Object& loop = AddHelpRow(panel, 1, "A new cat waits in grey and joins in when the ring is full.");
@@ -79,7 +82,7 @@ void BuildHelpPopUp(Object& root) {
   kit::Picture(combo, "Purrloop/Textures/Combos/bolt_on", {.size = Vec2(122)});
 
   Object& video = AddHelpRow(panel, 4, "Watch a video to unlock an instrument for good.");
-  AddTilePicture(video, "Megaphone_locked", kit::kMuted);
+  AddTilePicture(video, kHelpVideo, kit::kMuted);
   kit::Picture(video, HudArt("video_badge"), {.offset = {62, 56}});
 
   root.Add<UIPopUp>().SetCloseButton(kit::CloseButton(panel));
@@ -105,6 +108,8 @@ void BuildCongratulatePopUp(Object& root) {
       .starScaleDown = {1, 0.45f, Ease::OutBounce},
   });
 }
+
+std::vector<std::string> HelpResources() { return {kHelpDrag, kHelpVideo}; }
 
 void BuildUnlockNewLevelPopUp(Object& root) {
   // Building the popup changes no level: a following phase that is missing shows as the first.

@@ -6,6 +6,8 @@ namespace Harlune::Purrloop {
 
 // Templates.
 void BuildHelpPopUp(Object& root);
+// The instruments' icons that the help shows, whichever phase is played.
+std::vector<std::string> HelpResources();
 void BuildCongratulatePopUp(Object& root);
 void BuildUnlockNewLevelPopUp(Object& root);
 
