@@ -79,6 +79,7 @@ class HouseAds : public services::HouseAdScreen {
   void Close(bool watched) {
     if (!m_shown) return;
     if (Image* backdrop = m_shown->backdrop) {
+      KillTweens(*backdrop);  // a fade still under way would go on into the next video
       backdrop->sprite = nullptr;
       backdrop->GetObject().SetActive(false);
     }

@@ -45,12 +45,10 @@ void AddMusicAnimation(Skeleton& cat) { cat.GetObject().Add<CatMusicAnimation>(c
 std::vector<std::string> SceneResources() {
   const int phase = ProfileManager::Instance().Level();
   std::vector<std::string> paths = StageResources(phase);
-  // The offer of the next phase shows that stage and its cats, but none of its tiles.
+  // The offer of the next phase shows its backdrop and its cats, but none of its tiles.
   const int following = MainGameController::FollowingLevel();
-  const std::vector<std::string> tiles = IconResources(following);
-  for (std::string& path : StageResources(following)) {
-    if (std::ranges::find(tiles, path) == tiles.end()) paths.push_back(std::move(path));
-  }
+  std::ranges::move(BandResources(following), std::back_inserter(paths));
+  paths.push_back(GameDataFilePath::BG_PURRLOOP_PATH + std::to_string(following));
   std::ranges::move(HelpResources(), std::back_inserter(paths));
   paths.insert(paths.end(),
                {GameDataFilePath::PL_GAME_CONFIG, GameDataFilePath::PHASE_SOUND_PATH + std::to_string(phase)});

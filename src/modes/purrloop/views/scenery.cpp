@@ -177,6 +177,9 @@ void AddLockBadges(Object& tile, int sortingOrder) {
   kit::Pulse(kit::WorldSprite(tile, HudArt("video_badge"), {0.62f, 0.7f, 0}, sortingOrder).GetObject(), 1.1f);
 }
 
+namespace {
+
+// Each instrument's three icons, of 0.4 MiB each at 1080x1920: the phase's own, not every phase's.
 std::vector<std::string> IconResources(int phase) {
   std::vector<std::string> paths;
   const PhaseData* data = GameManager::Instance().FindPhase(phase);
@@ -188,17 +191,24 @@ std::vector<std::string> IconResources(int phase) {
   return paths;
 }
 
-std::vector<std::string> StageResources(int phase) {
+}  // namespace
+
+std::vector<std::string> BandResources(int phase) {
+  // Read now, behind the loading bar: reading a phase's data makes its pictures, which no frame in play may do.
+  GameManager::Instance().FindPhase(phase);
   const std::string id = std::to_string(phase);
+  return {DanceFolder(id), GameDataFilePath::PHASE_PATH + id};
+}
+
+std::vector<std::string> StageResources(int phase) {
   std::vector<std::string> paths{"UI/",
                                  "Cat/",
                                  "Rigs/",
                                  kProps,
                                  HudArt(),
                                  "Purrloop/Textures/Combos/",
-                                 DanceFolder(id),
-                                 GameDataFilePath::PHASE_PATH + id,
-                                 GameDataFilePath::BG_PURRLOOP_PATH + id};
+                                 GameDataFilePath::BG_PURRLOOP_PATH + std::to_string(phase)};
+  std::ranges::move(BandResources(phase), std::back_inserter(paths));
   std::ranges::move(IconResources(phase), std::back_inserter(paths));
   return paths;
 }

@@ -31,7 +31,7 @@ void AddLockBadges(Object& tile, int sortingOrder);
 
 // For a scene's preload list: the scenery, cats, icons and dances of a phase, but not its stems.
 std::vector<std::string> StageResources(int phase);
-// Of those, the icons of the phase's own instruments: each of them three pictures, of 0.4 MiB at 1080x1920.
-std::vector<std::string> IconResources(int phase);
+// Of those, what a phase's band needs away from its stage, as a rival or in an offer: its data and dances.
+std::vector<std::string> BandResources(int phase);
 
 }  // namespace Harlune::Purrloop

@@ -71,15 +71,9 @@ std::vector<std::string> SceneResources() {
   std::vector<std::string> paths{"Veerway/"};
   if (played) paths.push_back(GameDataFilePath::PHASE_SOUND_PATH + played->id);
   for (int phase = 1; phase <= TOTAL_PHASE; ++phase) {
-    if (played && played->id == std::to_string(phase)) {
-      std::ranges::move(Purrloop::StageResources(phase), std::back_inserter(paths));
-      continue;
-    }
-    std::vector<std::string> stageOnly = Purrloop::IconResources(phase);
-    stageOnly.push_back(GameDataFilePath::BG_PURRLOOP_PATH + std::to_string(phase));
-    for (std::string& path : Purrloop::StageResources(phase)) {
-      if (std::ranges::find(stageOnly, path) == stageOnly.end()) paths.push_back(std::move(path));
-    }
+    const bool isPlayed = !played || played->id == std::to_string(phase);  // with none, the check shows why
+    std::ranges::move(isPlayed ? Purrloop::StageResources(phase) : Purrloop::BandResources(phase),
+                      std::back_inserter(paths));
   }
   return paths;
 }
