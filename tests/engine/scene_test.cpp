@@ -201,6 +201,33 @@ TEST(Scenes, ABackgroundLoadLeavesNoRigAndNoGlyphToTheMainThread) {
   EXPECT_THAT(loads, IsEmpty()) << "they are ready";
 }
 
+// In a window a large letter is drawn on a loader thread, the same letter of a smaller size standing in meanwhile.
+TEST(Font, ALargeLetterIsDrawnInTheBackgroundAndADigitIsReady) {
+  TestApp app({.draws = true});
+  Font& font = Font::Get();
+  font.WarmUp();
+  Loader::FinishAll();
+  Platform::Get().isRealTime = true;
+  Trace loads;
+  const Owner listener;
+  Loader::Loaded().Connect(listener, [&](std::string_view what) {
+    if (what == "a glyph") loads.emplace_back(what);
+  });
+  const auto pixels = [](const Font::Glyph& glyph) { return glyph.fill.region.width; };
+
+  const Font::Glyph& small = font.GetGlyph('Q', 72);
+  EXPECT_EQ(&font.GetGlyph('Q', 190), &small);
+  EXPECT_EQ(&font.GetGlyph('Q', 190), &small) << "asked for again before it is drawn";
+  ASSERT_TRUE(app.StepUntil([&] { return Loader::PendingCount() == 0; }));
+  const Font::Glyph& large = font.GetGlyph('Q', 190);
+  EXPECT_NE(&large, &small);
+  EXPECT_GT(pixels(large), pixels(small) * 2);
+  EXPECT_GT(large.outline.region.width, pixels(large));
+
+  EXPECT_GT(pixels(font.GetGlyph('7', 190)), pixels(font.GetGlyph('7', 72)) * 2);
+  EXPECT_THAT(loads, IsEmpty());
+}
+
 // A large upload gets a frame's budget to itself: it waits while others were finished in the same frame.
 TEST(Loader, AHeavyFinishRunsOnlyFirstInItsFrame) {
   TestApp app;

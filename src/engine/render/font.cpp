@@ -3,9 +3,13 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <mutex>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/app_state.h"
+#include "engine/host/platform.h"
 #include "engine/storage/loader.h"
 #include "engine/storage/resources.h"
 
@@ -13,6 +17,10 @@ namespace engine {
 namespace {
 
 constexpr std::array kSizes{46.0f, 72.0f, 116.0f, 190.0f};  // design pixels; other sizes scale the next one up
+// From this size up, most characters are drawn only when first asked for, in the background, and the next size down
+// stands in meanwhile: the large sizes' ink is most of the glyphs' memory and few characters are drawn that large.
+constexpr std::size_t kFirstDrawnOnDemand = 2;
+constexpr std::u32string_view kAlwaysReady = U" 0123456789+-x%:.,!?/";  // scores, counts and times, at every size
 constexpr std::size_t kGlyphPixelsPerUpload = 512 * 512;
 constexpr float kOutline = 0.115f;  // ems
 constexpr int kMeasuringSize = 1000;
@@ -76,6 +84,11 @@ struct Font::State {
     float pixels = 0;
     Faces faces;
     std::unordered_map<char32_t, Glyph> glyphs;
+    // For the characters drawn on demand: one thread at a time draws with these.
+    std::mutex drawing;
+    Faces background;
+    float backgroundPixels = 0;
+    std::unordered_set<char32_t> pending;
   };
 
   Face Open(float pixels) const {
@@ -149,9 +162,44 @@ const Font::Glyph& Font::GetGlyph(char32_t character, float em) {
   std::size_t index = 0;
   while (index + 1 < kSizes.size() && kSizes[index] < em * 0.95f) ++index;
   State::Size& size = m_state->sizes[index];
-  const auto [entry, isNew] = size.glyphs.try_emplace(character);
-  if (isNew) entry->second = m_state->Make(size, character, kSizes[index]);
-  return entry->second;
+  if (const auto found = size.glyphs.find(character); found != size.glyphs.end()) return found->second;
+  if (const Glyph* standIn = index >= kFirstDrawnOnDemand ? ReadyBelow(index, character) : nullptr) {
+    const std::shared_ptr<Loader::Job> job = DrawInBackground(index, character);
+    // Without real time nothing finishes in the background, so it is drawn now, as a scene's pictures are.
+    if (job && !Platform::Get().isRealTime) Loader::Finish(*job);
+    const auto found = size.glyphs.find(character);
+    return found != size.glyphs.end() ? found->second : *standIn;
+  }
+  return size.glyphs[character] = m_state->Make(size, character, kSizes[index]);
+}
+
+const Font::Glyph* Font::ReadyBelow(std::size_t index, char32_t character) const {
+  while (index-- > 0) {
+    const auto& glyphs = m_state->sizes[index].glyphs;
+    if (const auto found = glyphs.find(character); found != glyphs.end()) return &found->second;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<Loader::Job> Font::DrawInBackground(std::size_t index, char32_t character) {
+  State::Size& size = m_state->sizes[index];
+  if (!size.pending.insert(character).second) return nullptr;
+  if (!size.background.fill) {  // faces are opened on the main thread
+    size.backgroundPixels = State::PixelsFor(kSizes[index]);
+    size.background = m_state->OpenFaces(size.backgroundPixels);
+  }
+  const float pixels = size.backgroundPixels;
+  const auto drawn = std::make_shared<DrawnGlyph>();
+  const auto draw = [&size, drawn, character] {
+    const std::scoped_lock lock(size.drawing);
+    *drawn = DrawGlyph(size.background.fill.get(), size.background.outline.get(), character);
+  };
+  const auto upload = [this, &size, pixels, drawn, character] {
+    size.pending.erase(character);
+    if (!size.glyphs.contains(character)) size.glyphs[character] = State::Upload(*drawn, pixels);
+    *drawn = {};  // its ink is on the GPU now; the job is kept until the font closes
+  };
+  return m_state->warmUps.emplace_back(Loader::Start(draw, upload));
 }
 
 void Font::WarmUp() {
@@ -162,26 +210,30 @@ void Font::WarmUp() {
     const auto faces = std::make_shared<State::Faces>(m_state->OpenFaces(pixels));
     const auto drawn = std::make_shared<std::vector<DrawnGlyph>>();
     // The faces are closed on the main thread, like every other.
-    const auto draw = [drawn, fill = faces->fill.get(), outline = faces->outline.get()] {
-      for (char32_t character = ' '; character <= '~'; ++character)
-        drawn->push_back(DrawGlyph(fill, outline, character));
+    std::u32string characters(kAlwaysReady);
+    if (index < kFirstDrawnOnDemand) {
+      characters.clear();
+      for (char32_t character = ' '; character <= '~'; ++character) characters.push_back(character);
+    }
+    const auto draw = [drawn, characters, fill = faces->fill.get(), outline = faces->outline.get()] {
+      for (const char32_t character : characters) drawn->push_back(DrawGlyph(fill, outline, character));
     };
     // A lot of glyphs a frame, each first in its frame: a large size fills several atlas pages.
-    const auto upload = std::make_shared<std::function<void(char32_t)>>();
-    *upload = [=, this, weakUpload = std::weak_ptr(upload)](char32_t from) {
+    const auto upload = std::make_shared<std::function<void(std::size_t)>>();
+    *upload = [=, this, weakUpload = std::weak_ptr(upload)](std::size_t from) {
       State::Size& size = m_state->sizes[index];
       if (!size.faces.fill) {
         size.pixels = pixels;
         size.faces = std::move(*faces);
       }
-      char32_t to = from;
-      for (std::size_t uploaded = 0; to <= '~' && uploaded < kGlyphPixelsPerUpload; ++to) {
-        const DrawnGlyph& glyph = drawn->at(to - ' ');
+      std::size_t to = from;
+      for (std::size_t uploaded = 0; to < characters.size() && uploaded < kGlyphPixelsPerUpload; ++to) {
+        const DrawnGlyph& glyph = drawn->at(to);
         uploaded += glyph.fill.bitmap.rgba.size() / 4 + glyph.outline.bitmap.rgba.size() / 4;
-        const auto [entry, isNew] = size.glyphs.try_emplace(to);
+        const auto [entry, isNew] = size.glyphs.try_emplace(characters[to]);
         if (isNew) entry->second = State::Upload(glyph, pixels);
       }
-      if (to <= '~') {
+      if (to < characters.size()) {
         m_state->warmUps.push_back(
             Loader::Start([] {}, [next = weakUpload.lock(), to] { (*next)(to); }, [] { return true; }));
       } else {
@@ -189,7 +241,7 @@ void Font::WarmUp() {
       }
     };
     m_state->warmUps.push_back(Loader::Start(
-        draw, [upload] { (*upload)(' '); }, [] { return true; }));
+        draw, [upload] { (*upload)(0); }, [] { return true; }));
   }
 }
 

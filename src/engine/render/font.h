@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/render/gpu.h"
+#include "engine/storage/loader.h"
 
 namespace engine {
 
@@ -24,12 +26,17 @@ class Font {
   ~Font();
 
   float Advance(char32_t character);
-  // Drawn for an em of about that many design pixels. Needs a GPU.
+  // Drawn for an em of about that many design pixels. Needs a GPU. At the large sizes a character that is not drawn
+  // yet is drawn in the background, and meanwhile the same character of a smaller size is given, when there is one.
   const Glyph& GetGlyph(char32_t character, float em);
-  // Draws the printable ASCII characters now, so that no frame in play has to.
+  // Draws the printable ASCII characters now, and at the large sizes the digits and signs, so that no frame in play
+  // has to.
   void WarmUp();
 
  private:
+  const Glyph* ReadyBelow(std::size_t index, char32_t character) const;
+  std::shared_ptr<Loader::Job> DrawInBackground(std::size_t index, char32_t character);
+
   struct State;
   std::unique_ptr<State> m_state;
 };
