@@ -44,14 +44,14 @@ std::optional<Color> FlatMiddleOf(const Bitmap& bitmap, const Sprite::Shape& sha
 
 }  // namespace
 
-SpriteRef Sprite::FromFile(std::string name, const std::string& file, const Shape& shape) {
+SpriteRef Sprite::FromFile(std::string name, const std::string& file, const Shape& shape, bool now) {
   auto sprite = std::make_shared<Sprite>();
   sprite->name = std::move(name);
   sprite->shape = shape;
   if (!Gpu::Get()) return sprite;
   sprite->m_levels = std::make_shared<Levels>();
   sprite->m_levels->file = file;
-  sprite->Load();
+  now ? sprite->Load() : void(sprite->m_levels->isForgotten = true);
   return sprite;
 }
 

@@ -25,8 +25,8 @@ class Sprite {
     int halvings = 0;                 // also baked at a half and a quarter of the size: "<file>.half", ".quarter"
   };
 
-  // Decoded in the background and reduced to what the screen can show.
-  static SpriteRef FromFile(std::string name, const std::string& file, const Shape& shape);
+  // Decoded in the background and reduced to what the screen can show; not before it is first used, unless `now`.
+  static SpriteRef FromFile(std::string name, const std::string& file, const Shape& shape, bool now = true);
   static SpriteRef FromBitmap(std::string name, const Bitmap& bitmap, Vec2 pivot, float pixelsPerUnit);
 
   Rect PixelRect() const { return {-shape.size * shape.pivot, shape.size * (1.0f - shape.pivot)}; }

@@ -148,7 +148,7 @@ bool ReadValue(const Json& json, Ease& value) {
 }
 
 bool ReadValue(const Json& json, SpriteRef& value) {
-  if (json.is_string()) value = Resources::GetSprite(json);
+  if (json.is_string()) value = Resources::FindSprite(json);
   return json.is_string();
 }
 

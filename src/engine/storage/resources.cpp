@@ -29,12 +29,12 @@ State& state() { return AppState<State>(); }
 std::string LastPart(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 template <class T, class Load>
-std::shared_ptr<const T> Cached(const std::string& file, Load load) {
+std::shared_ptr<const T> Cached(const std::string& file, Load load, bool counts = true) {
   const auto found = state().files.find(file);
   if (found == state().files.end()) return nullptr;
   Entry& entry = found->second;
   if (!entry.loaded) {
-    Loader::CountLoad(file);
+    if (counts) Loader::CountLoad(file);
     entry.loaded = load(entry, state().folder + "/" + file);
   }
   return std::static_pointer_cast<const T>(entry.loaded);
@@ -105,6 +105,18 @@ SpriteRef GetSprite(const std::string& path) {
     return Sprite::FromFile(LastPart(path), fullPath, entry.shape);
   });
   sprite ? sprite->Use() : Log::Error("there is no sprite " + path);
+  return sprite;
+}
+
+SpriteRef FindSprite(const std::string& path) {
+  // Nothing is read yet; its first use counts as its load.
+  SpriteRef sprite = Cached<Sprite>(
+      path + ".png",
+      [&](const Entry& entry, const std::string& fullPath) {
+        return Sprite::FromFile(LastPart(path), fullPath, entry.shape, false);
+      },
+      false);
+  if (!sprite) Log::Error("there is no sprite " + path);
   return sprite;
 }
 

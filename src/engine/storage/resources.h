@@ -20,6 +20,8 @@ void Open(const std::string& folder);
 
 // These log an error for a missing resource. `file` has its extension.
 std::shared_ptr<const Sprite> GetSprite(const std::string& path);
+// The same picture, decoded only once it is drawn or asked for: as data names it.
+std::shared_ptr<const Sprite> FindSprite(const std::string& path);
 std::shared_ptr<const Rig> GetRig(const std::string& path);
 bool Has(const std::string& file);
 

@@ -138,6 +138,17 @@ TEST(NextPhase, IsOfferedOnceInAVisitAndNothingLoadsOnTheWay) {
   EXPECT_THAT(loads, testing::IsEmpty());
 }
 
+// The next phase's data is read for its offer, and names its icons; that makes none of them.
+TEST(NextPhase, ItsIconsAreNotMadeForItsOffer) {
+  OnStage player(1, {.draws = true});
+  std::vector<std::string> made;
+  for (const Purrloop::InstrumentData& instrument : GameManager::Instance().FindPhase(2)->instruments) {
+    for (const SpriteRef& icon : {instrument.icon, instrument.iconInactive, instrument.iconLocked})
+      if (icon->IsReady()) made.push_back(icon->name);
+  }
+  EXPECT_THAT(made, testing::IsEmpty());
+}
+
 // The offer shows the next stage and its cats, not its tiles; the help shows two of the first phase's icons.
 TEST(NextPhase, ItsTilesIconsAreLetGoAndTheHelpsKept) {
   OnStage player(2, {.draws = true});
