@@ -1,3 +1,4 @@
+#include <array>
 #include <map>
 #include <set>
 
@@ -71,22 +72,27 @@ TEST_F(Play, LoadsThePlayedPhasesStemsAndOnlyTheRivalsDrawnOnes) {
                                    testing::Pair("Purrloop/Audios/Phase 2", Vey_GameConfig::Instance()->turnAmount)));
 }
 
-// Each instrument has three icons of 0.4 MiB at 1080x1920; the rival plays on a stage of its own.
-TEST_F(Play, KeepsThePlayedPhasesIconsAndLetsTheOthersGo) {
+// Each instrument has three icons of 0.4 MiB at 1080x1920, and an option shows one; the rival plays on a stage of
+// its own.
+TEST_F(Play, KeepsThePlayedPhasesOptionIconsAndLetsTheOthersGo) {
   Enter(1, "{}", {.draws = true});
   for (int battle = 0; battle < 2; ++battle) {
     HLSceneManager::Instance().LoadScene(SceneID::VeerwayMainGame);
     app->WaitForScene(SceneID::LoadingScene);
     app->WaitForScene(SceneID::VeerwayMainGame);
   }
+  // Of each kind of icon: the options', those worn on a cat in the beat-box, the locked ones.
   const auto made = [](int phase) {
-    int icons = 0;
-    for (const Purrloop::InstrumentData& instrument : GameManager::Instance().FindPhase(phase)->instruments)
-      icons += instrument.icon->IsReady() + instrument.iconInactive->IsReady() + instrument.iconLocked->IsReady();
+    std::array<int, 3> icons{};
+    for (const Purrloop::InstrumentData& instrument : GameManager::Instance().FindPhase(phase)->instruments) {
+      icons[0] += instrument.icon->IsReady();
+      icons[1] += instrument.iconInactive->IsReady();
+      icons[2] += instrument.iconLocked->IsReady();
+    }
     return icons;
   };
-  EXPECT_EQ(made(1), 30);
-  EXPECT_EQ(made(2), 0);
+  EXPECT_THAT(made(1), testing::ElementsAre(10, 0, 0));
+  EXPECT_THAT(made(2), testing::ElementsAre(0, 0, 0));
 }
 
 TEST_F(Play, ThePhaseListOpensTheSettingsAndCloses) {

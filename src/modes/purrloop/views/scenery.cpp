@@ -180,13 +180,15 @@ void AddLockBadges(Object& tile, int sortingOrder) {
 namespace {
 
 // Each instrument's three icons, of 0.4 MiB each at 1080x1920: the phase's own, not every phase's.
-std::vector<std::string> IconResources(int phase) {
+std::vector<std::string> IconResources(int phase, StageIcons shown) {
   std::vector<std::string> paths;
   const PhaseData* data = GameManager::Instance().FindPhase(phase);
   if (!data) return paths;
   for (const InstrumentData& instrument : data->instruments) {
-    for (const SpriteRef& icon : {instrument.icon, instrument.iconInactive, instrument.iconLocked})
-      if (icon) paths.push_back(kIcons + icon->name);
+    for (const auto& [icon, isShown] : {std::pair(instrument.icon, shown.active),
+                                        {instrument.iconInactive, shown.inactive},
+                                        {instrument.iconLocked, shown.locked}})
+      if (icon && isShown) paths.push_back(kIcons + icon->name);
   }
   return paths;
 }
@@ -194,13 +196,13 @@ std::vector<std::string> IconResources(int phase) {
 }  // namespace
 
 std::vector<std::string> BandResources(int phase) {
-  // Read now, behind the loading bar: reading a phase's data makes its pictures, which no frame in play may do.
+  // Read now, behind the loading bar: no frame in play may read a file.
   GameManager::Instance().FindPhase(phase);
   const std::string id = std::to_string(phase);
   return {DanceFolder(id), GameDataFilePath::PHASE_PATH + id};
 }
 
-std::vector<std::string> StageResources(int phase) {
+std::vector<std::string> StageResources(int phase, StageIcons icons) {
   std::vector<std::string> paths{"UI/",
                                  "Cat/",
                                  "Rigs/",
@@ -209,7 +211,7 @@ std::vector<std::string> StageResources(int phase) {
                                  "Purrloop/Textures/Combos/",
                                  GameDataFilePath::BG_PURRLOOP_PATH + std::to_string(phase)};
   std::ranges::move(BandResources(phase), std::back_inserter(paths));
-  std::ranges::move(IconResources(phase), std::back_inserter(paths));
+  std::ranges::move(IconResources(phase, icons), std::back_inserter(paths));
   return paths;
 }
 

@@ -29,8 +29,12 @@ Object& BuildHighlight(Object& parent, float scale = 1);
 // A padlock and a video mark, for opposite corners of a tile that is 1.8 across.
 void AddLockBadges(Object& tile, int sortingOrder);
 
+// Which of its instruments' icons a stage shows.
+struct StageIcons {
+  bool active = true, inactive = true, locked = true;
+};
 // For a scene's preload list: the scenery, cats, icons and dances of a phase, but not its stems.
-std::vector<std::string> StageResources(int phase);
+std::vector<std::string> StageResources(int phase, StageIcons icons = {});
 // Of those, what a phase's band needs away from its stage, as a rival or in an offer: its data and dances.
 std::vector<std::string> BandResources(int phase);
 

@@ -72,7 +72,9 @@ std::vector<std::string> SceneResources() {
   if (played) paths.push_back(GameDataFilePath::PHASE_SOUND_PATH + played->id);
   for (int phase = 1; phase <= TOTAL_PHASE; ++phase) {
     const bool isPlayed = !played || played->id == std::to_string(phase);  // with none, the check shows why
-    std::ranges::move(isPlayed ? Purrloop::StageResources(phase) : Purrloop::BandResources(phase),
+    // An option shows its instrument's own icon, neither the one worn on a cat nor a locked one.
+    std::ranges::move(isPlayed ? Purrloop::StageResources(phase, {.inactive = false, .locked = false})
+                               : Purrloop::BandResources(phase),
                       std::back_inserter(paths));
   }
   return paths;

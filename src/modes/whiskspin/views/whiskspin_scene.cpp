@@ -46,7 +46,7 @@ void BuildTutorialPopUp(Object& root) {
 // The other mixes' clips are left out: a preview is decoded in the background, and never during a run.
 std::vector<std::string> SceneResources() {
   const MusicDJDataModel* mix = GameManager::Instance().CurrentMusicDJ();
-  std::vector<std::string> paths = Purrloop::StageResources(mix ? mix->Phase : 1);
+  std::vector<std::string> paths = Purrloop::StageResources(mix ? mix->Phase : 1, {.locked = false});
   paths.push_back(Art());
   if (mix) paths.push_back(mix->ResourcePath(GameDataFilePath::WHISKSPIN_MUSIC_CLIP_PATH) + ".");
   return paths;
