@@ -45,6 +45,7 @@ void AddMusicAnimation(Skeleton& cat) { cat.GetObject().Add<CatMusicAnimation>(c
 std::vector<std::string> SceneResources() {
   const int phase = ProfileManager::Instance().Level();
   std::vector<std::string> paths = StageResources(phase);
+  paths.push_back("Purrloop/Textures/Combos/");  // the combo bar, the beat-box's own
   // The offer of the next phase shows its backdrop and its cats, but none of its tiles.
   const int following = MainGameController::FollowingLevel();
   std::ranges::move(BandResources(following), std::back_inserter(paths));

@@ -203,13 +203,8 @@ std::vector<std::string> BandResources(int phase) {
 }
 
 std::vector<std::string> StageResources(int phase, StageIcons icons) {
-  std::vector<std::string> paths{"UI/",
-                                 "Cat/",
-                                 "Rigs/",
-                                 kProps,
-                                 HudArt(),
-                                 "Purrloop/Textures/Combos/",
-                                 GameDataFilePath::BG_PURRLOOP_PATH + std::to_string(phase)};
+  std::vector<std::string> paths{"UI/",  "Cat/",   "Rigs/",
+                                 kProps, HudArt(), GameDataFilePath::BG_PURRLOOP_PATH + std::to_string(phase)};
   std::ranges::move(BandResources(phase), std::back_inserter(paths));
   std::ranges::move(IconResources(phase, icons), std::back_inserter(paths));
   return paths;
