@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/host/time.h"
 #include "engine/storage/loader.h"
+#include "engine/storage/resources.h"
 #include "engine/ui/image.h"
 #include "on_stage.h"
 #include "shell/hl_scene_manager.h"
@@ -138,15 +139,18 @@ TEST(NextPhase, IsOfferedOnceInAVisitAndNothingLoadsOnTheWay) {
   EXPECT_THAT(loads, testing::IsEmpty());
 }
 
-// The next phase's data is read for its offer, and names its icons; that makes none of them.
-TEST(NextPhase, ItsIconsAreNotMadeForItsOffer) {
+// The next phase's data is read for its offer, and names its icons; that makes none of them, nor its stage's board.
+TEST(NextPhase, ItsIconsAndBoardAreNotMadeForItsOffer) {
   OnStage player(1, {.draws = true});
   std::vector<std::string> made;
   for (const Purrloop::InstrumentData& instrument : GameManager::Instance().FindPhase(2)->instruments) {
     for (const SpriteRef& icon : {instrument.icon, instrument.iconInactive, instrument.iconLocked})
       if (icon->IsReady()) made.push_back(icon->name);
   }
-  EXPECT_THAT(made, testing::IsEmpty());
+  for (const char* board : {"board_1", "board_2"}) {
+    if (Resources::FindSprite(std::string("Purrloop/Textures/Stage/") + board)->IsReady()) made.emplace_back(board);
+  }
+  EXPECT_THAT(made, testing::ElementsAre("board_1"));
 }
 
 // The offer shows the next stage and its cats, not its tiles; the help shows two of the first phase's icons.

@@ -203,8 +203,17 @@ std::vector<std::string> BandResources(int phase) {
 }
 
 std::vector<std::string> StageResources(int phase, StageIcons icons) {
-  std::vector<std::string> paths{"UI/",  "Cat/",   "Rigs/",
-                                 kProps, HudArt(), GameDataFilePath::BG_PURRLOOP_PATH + std::to_string(phase)};
+  const std::string board = kProps + "board_";
+  std::vector<std::string> paths{"UI/",
+                                 "Cat/",
+                                 "Rigs/",
+                                 HudArt(),
+                                 GameDataFilePath::BG_PURRLOOP_PATH + std::to_string(phase),
+                                 board + std::to_string(phase)};
+  // The props are the phases' alike; each has a board of its own.
+  for (const std::string& file : Resources::List(kProps)) {
+    if (file.ends_with(".png") && !file.starts_with(board)) paths.push_back(file.substr(0, file.size() - 4));
+  }
   std::ranges::move(BandResources(phase), std::back_inserter(paths));
   std::ranges::move(IconResources(phase, icons), std::back_inserter(paths));
   return paths;
