@@ -179,7 +179,8 @@ void AddLockBadges(Object& tile, int sortingOrder) {
 
 namespace {
 
-// Each instrument's three icons, of 0.4 MiB each at 1080x1920: the phase's own, not every phase's.
+// Of each instrument's three icons, of 0.4 MiB each at 1080x1920, the kinds the stage shows: the phase's own, not
+// every phase's.
 std::vector<std::string> IconResources(int phase, StageIcons shown) {
   std::vector<std::string> paths;
   const PhaseData* data = GameManager::Instance().FindPhase(phase);
