@@ -59,8 +59,20 @@ void GameController::CheckContent(ContentCheck& check) {
   }
 }
 
+namespace {
+std::optional<int> g_nextTheme;
+}  // namespace
+
+std::optional<std::string> GameController::PickNextTheme() {
+  const auto themes = LoadAsset<YB_ThemeData>(YB_ThemeData::PATH);
+  if (!themes || themes->TotalTheme() == 0) return std::nullopt;
+  g_nextTheme = Random::Int(0, themes->TotalTheme());
+  return themes->Theme(*g_nextTheme).name;
+}
+
 void GameController::SetupTheme() {
-  m_view.themeManager.ViewTheme(Random::Int(0, m_view.themeManager.TotalTheme()));
+  const int drawn = std::exchange(g_nextTheme, std::nullopt).value_or(Random::Int(0, m_view.themeManager.TotalTheme()));
+  m_view.themeManager.ViewTheme(drawn);
   const YB_Theme& theme = m_view.themeManager.CurrentTheme();
   m_startSortingOrder = theme.sortingOrderOffset == 1 ? SORTING_ORDER_INCREASE : SORTING_ORDER_DECREASE;
   m_view.skinManager.SetSkin(theme.name);

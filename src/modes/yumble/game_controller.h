@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "core/records/song_music_data_model.h"
 #include "modes/yumble/board/lane_picker.h"
@@ -30,6 +32,9 @@ class GameController : public Component {
 
   // What the current song needs, with the themes and skins; asked before the scene is built.
   static void CheckContent(ContentCheck& check);
+  // Draws the theme of the next game, when its scene is listed, so that the other themes' backdrops (6.4 MiB each at
+  // 1080x1920) are not loaded. Gives its name; none when there are no themes.
+  static std::optional<std::string> PickNextTheme();
 
   struct View {
     YB_MainGameUI& mainUI;

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/game_data_file_path.h"
 #include "engine/host/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/storage/resources.h"
 #include "modes/yumble/player_controller.h"
 #include "modes/yumble/themes/skin_manager.h"
 #include "modes/yumble/themes/theme_manager.h"
@@ -153,6 +156,16 @@ TEST_F(Cat, StandsLowWithAllLanesInViewOnEveryScreen) {
     EXPECT_GE(backdrop.max.y, view.max.y);
     bot->Start();
     EXPECT_TRUE(bot->PlayUntil([] { return Progress() > 0.1f; }));
+  }
+}
+
+// A theme's backdrop is 6.4 MiB at 1080x1920, and the game is dressed in one.
+TEST_F(Cat, OnlyTheThemeInUseHasItsBackdropMade) {
+  Open({.draws = true});
+  const std::string shown = FindFirst<ThemeManager>()->CurrentTheme().name;
+  for (const char* theme : {"bakery", "night", "picnic"}) {
+    const std::string backdrop = GameDataFilePath::ThemeResourcePath(GameDataFilePath::THEME_SPRITE_BG, theme);
+    EXPECT_EQ(Resources::FindSprite(backdrop)->IsReady(), theme == shown) << theme;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/record_json.h"
+#include "engine/storage/resources.h"
 #include "kit/effects.h"
 #include "kit/layout.h"
 #include "modes/pawkeys/views/song_views.h"
@@ -154,7 +155,18 @@ void BuildScene(Object& root) {
   BuildPopUpLayer(root);
 }
 
-std::vector<std::string> Preload() { return {"Yumble/", "UI/", "Cat/", "Rigs/", Pawkeys::kSongListArt}; }
+// Of the themes' backdrops, only the next game's (its own and its bottom's).
+std::vector<std::string> Preload() {
+  using namespace GameDataFilePath;
+  std::vector<std::string> paths{"UI/", "Cat/", "Rigs/", Pawkeys::kSongListArt};
+  const std::optional<std::string> theme = GameController::PickNextTheme();
+  const std::string backdrops = "Yumble/Textures/Background/";
+  for (const std::string& file : Resources::List("Yumble/")) {
+    if (!theme || !file.starts_with(backdrops) || file.starts_with(ThemeResourcePath(THEME_SPRITE_BG, *theme)))
+      paths.push_back(file);
+  }
+  return paths;
+}
 
 }  // namespace
 
