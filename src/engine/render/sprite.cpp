@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <array>
+#include <mutex>
 #include <tuple>
 
 #include "engine/host/platform.h"
@@ -82,7 +83,12 @@ void Sprite::Load() const {
   const float factor = std::min(1.0f, gpu->PixelScale());
   const bool inAtlas = gpu->FitsAtlas(shape.size * shape.density * factor);
   const auto decoded = std::make_shared<Decoded>();
+  const Vec2 pixels = shape.size * shape.density * factor;
+  const bool isLarge = !inAtlas && pixels.x * pixels.y > static_cast<float>(kHeavyPixels);
   const auto decode = [=] {
+    // While it is decoded a picture is there twice, 20 MiB for a backdrop at 1080x1920: large ones take turns.
+    static std::mutex largeOnes;
+    const std::unique_lock alone = isLarge ? std::unique_lock(largeOnes) : std::unique_lock<std::mutex>();
     std::vector<Decoded::Level>& levels = decoded->levels;
     const auto add = [&](Bitmap bitmap) {
       Decoded::Level& level = levels.emplace_back();
@@ -167,11 +173,14 @@ void Sprite::Load() const {
 }
 
 void Sprite::Use() const {
+  if (m_levels && m_levels->isForgotten) Loader::CountLoad(name);
+  Prepare();
+}
+
+void Sprite::Prepare() const {
   if (!m_levels) return;
   m_levels->isUsed = true;
-  if (!m_levels->isForgotten) return;
-  Loader::CountLoad(name);
-  Load();
+  if (m_levels->isForgotten) Load();
 }
 
 bool Sprite::IsReady() const {

@@ -43,6 +43,8 @@ class Sprite {
   bool Sweep(bool isNeeded) const;
   // Counts as a use, and decodes the file again in the background when the pictures were forgotten.
   void Use() const;
+  // The same without counting as a load, for a picture made ahead of its drawing, which no frame waits for.
+  void Prepare() const;
   // Whether Region would return at once: its pictures are all made, or it has none to make.
   bool IsReady() const;
 

@@ -25,6 +25,8 @@ struct State {
   Resources::Held current;
   std::map<int, Resources::Held> kept;
   int mostPending = 0;
+  int sweepsDue = 0;  // at the start of the next frames, after the scene changed what it needs
+  std::vector<std::string> needsAfterSweeps;
   Signal<int> changed, loaded;
 };
 
@@ -43,6 +45,20 @@ std::shared_ptr<SceneLoad> Request(int index, bool inBackground) {
   return load;
 }
 
+// Pictures and sounds that nothing needs and that nothing drew or played since the last sweep give up their memory.
+void Sweep() {
+  State& s = state();
+  // So are the pictures of what is kept across scenes, such as the ad screens, which show without loading.
+  Resources::Held lasting;
+  SceneTree::Get().Lasting().ForEachComponent(true, [&](Component& component) {
+    if (const Renderer* renderer = component.AsRenderer(); renderer && renderer->Picture())
+      lasting.push_back(renderer->Picture());
+  });
+  std::vector<const Resources::Held*> needed{&s.current, &lasting};
+  for (const auto& [index, held] : s.kept) needed.push_back(&held);
+  Resources::ForgetUnused(needed);
+}
+
 void Activate(SceneLoad& load) {
   State& s = state();
   const SceneInfo& scene = s.scenes.at(load.index);
@@ -58,22 +74,20 @@ void Activate(SceneLoad& load) {
   detail::DropEndedRoutines();
   SceneTree::Get().FreeDestroyed();
   SceneTree::Get().RunStarts();
+  s.sweepsDue = 0;
+  s.needsAfterSweeps.clear();
   Resources::UnloadUnused();
-  // So are the pictures of what is kept across scenes, such as the ad screens, which show without loading.
-  Resources::Held lasting;
-  SceneTree::Get().Lasting().ForEachComponent(true, [&](Component& component) {
-    if (const Renderer* renderer = component.AsRenderer(); renderer && renderer->Picture())
-      lasting.push_back(renderer->Picture());
-  });
-  std::vector<const Resources::Held*> needed{&s.current, &lasting};
-  for (const auto& [index, held] : s.kept) needed.push_back(&held);
-  Resources::ForgetUnused(needed);
+  Sweep();
 }
 
 }  // namespace
 
 bool detail::AdvanceSceneLoad() {
   State& s = state();
+  if (!s.load && s.sweepsDue > 0) {
+    Sweep();
+    if (--s.sweepsDue == 0) s.current = Resources::Preload(std::exchange(s.needsAfterSweeps, {}), false);
+  }
   if (!s.load) return false;
   if (!s.incoming) {
     const auto& preload = s.scenes.at(s.load->index).preload;
@@ -111,6 +125,15 @@ std::optional<int> IndexOf(std::string_view name) {
 
 void Load(int index) { Request(index, false); }
 std::shared_ptr<SceneLoad> LoadAsync(int index) { return Request(index, true); }
+
+void ChangeNeeds(const std::vector<std::string>& prefixes) {
+  State& s = state();
+  // What is new is made once what is no longer needed has gone, so that the scene never holds both. The first sweep
+  // finds what the frame before this one drew, the second what no frame since has drawn.
+  s.current = Resources::Hold(prefixes);
+  s.needsAfterSweeps = prefixes;
+  s.sweepsDue = 2;
+}
 int ActiveIndex() { return state().active; }
 Object& Root() { return SceneTree::Get().Scene(); }
 Signal<int>& Changed() { return state().changed; }

@@ -36,6 +36,9 @@ std::optional<int> IndexOf(std::string_view name);
 
 void Load(int index);
 std::shared_ptr<SceneLoad> LoadAsync(int index);
+// For a scene whose later part shows other pictures than its start: what `prefixes` no longer names goes once two
+// frames have passed without drawing it, and then what it newly names is made in the background.
+void ChangeNeeds(const std::vector<std::string>& prefixes);
 
 int ActiveIndex();  // -1 before the first load
 Object& Root();

@@ -164,12 +164,27 @@ std::vector<std::string> List(const std::string& prefix) {
   return files;
 }
 
-Held Preload(const std::vector<std::string>& prefixes) {
+Held Hold(const std::vector<std::string>& prefixes) {
+  Held held;
+  for (const std::string& prefix : prefixes) {
+    for (const std::string& file : List(prefix)) {
+      if (const auto& loaded = state().files.at(file).loaded) held.push_back(loaded);
+    }
+  }
+  return held;
+}
+
+Held Preload(const std::vector<std::string>& prefixes, bool countsLoads) {
   Held held;
   for (const std::string& prefix : prefixes) {
     for (const std::string& file : List(prefix)) {
       const std::string path = file.substr(0, file.rfind('.'));
-      if (file.ends_with(".png")) held.push_back(GetSprite(path));
+      if (file.ends_with(".png") && countsLoads) held.push_back(GetSprite(path));
+      if (file.ends_with(".png") && !countsLoads) {
+        SpriteRef sprite = FindSprite(path);
+        sprite->Prepare();
+        held.push_back(std::move(sprite));
+      }
       if (file.ends_with(".ogg")) held.push_back(GetClip(path));
       if (file.ends_with(".rig.json")) {
         held.push_back(PreloadRig(path.substr(0, path.rfind('.'))));

@@ -34,8 +34,11 @@ std::optional<std::string> Bytes(const std::string& file);
 std::vector<std::string> List(const std::string& prefix);
 
 // Starts loading everything whose path starts with one of the prefixes; it stays loaded while the result is kept.
+// Pictures made for a list that a scene changes while it runs are not counted as loads: no frame waits for them.
 using Held = std::vector<std::shared_ptr<const void>>;
-Held Preload(const std::vector<std::string>& prefixes);
+Held Preload(const std::vector<std::string>& prefixes, bool countsLoads = true);
+// Of the same, only what is loaded already; nothing is made.
+Held Hold(const std::vector<std::string>& prefixes);
 // The textures of the pictures, and the samples of the long sounds, that someone still holds but that have been neither
 // drawn, played nor asked for since the last call, and are neither among `needed` nor of a rig that is kept, go until
 // they are used again. Says how many went.

@@ -11,6 +11,14 @@
 namespace Harlune::Veerway {
 namespace {
 constexpr int kReactionKinds = 3;
+// Each phase's backdrop's main colour, which its side shows until the picture is made.
+constexpr std::array kStandIns{Color::Hex(0xE65FA8), Color::Hex(0x2A4597)};
+constexpr float kBackdropFadeSeconds = 0.25f;
+
+Color StandInOf(const Purrloop::PhaseData& phase) {
+  const int index = std::clamp(std::atoi(phase.id.c_str()) - 1, 0, static_cast<int>(kStandIns.size()) - 1);
+  return kStandIns[static_cast<std::size_t>(index)];
+}
 }
 
 Vey_BattleController::Vey_BattleController(const View& view)
@@ -20,9 +28,26 @@ Vey_BattleController::Vey_BattleController(const View& view)
       m_btnTapTapTap(view.btnTapTapTap),
       m_liveView(view.liveView) {}
 
+// The backdrops are made when the battle starts, in place of the stage that they cover, so that the scene never holds
+// both.
 void Vey_BattleController::Init(const Purrloop::PhaseData& currentPhase, const Purrloop::PhaseData& opponentPhase) {
-  m_mineBG.sprite = Resources::GetSprite(GameDataFilePath::VEY_BATTLE_BG + currentPhase.id);
-  m_opponentBG.sprite = Resources::GetSprite(GameDataFilePath::VEY_BATTLE_BG + opponentPhase.id);
+  m_backdrops = {Resources::FindSprite(GameDataFilePath::VEY_BATTLE_BG + currentPhase.id),
+                 Resources::FindSprite(GameDataFilePath::VEY_BATTLE_BG + opponentPhase.id)};
+  m_mineBG.sprite = m_opponentBG.sprite = nullptr;
+  m_mineBG.color = StandInOf(currentPhase);
+  m_opponentBG.color = StandInOf(opponentPhase);
+}
+
+// Drawing a picture before it is made would wait for it, a frame of a tenth of a second at 1080x1920.
+void Vey_BattleController::ShowBackdropsWhenMade() {
+  for (auto [image, backdrop] : {std::pair(&m_mineBG, m_backdrops[0]), {&m_opponentBG, m_backdrops[1]}}) {
+    if (image->sprite || !backdrop || !backdrop->IsReady()) continue;
+    image->sprite = backdrop;
+    const Color standIn = image->color;
+    tween::Float(*this, 0, 1, kBackdropFadeSeconds, [image, standIn](float lit) {
+      image->color = Color{Lerp(standIn.r, 1.0f, lit), Lerp(standIn.g, 1.0f, lit), Lerp(standIn.b, 1.0f, lit), 1};
+    });
+  }
 }
 
 void Vey_BattleController::SetUp(Vey_MainGameController& gameController) {
@@ -49,6 +74,7 @@ void Vey_BattleController::PrepareBattling() {
 }
 
 void Vey_BattleController::OnUpdate() {
+  ShowBackdropsWhenMade();
   if (!m_isBattling) return;
   const double now = Time::Now();
   if (IsPlayerPushing() && now >= m_nextTimeToChangeBattleDir) TurnBar(-1);

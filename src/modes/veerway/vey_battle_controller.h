@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 
 #include "core/records/phase_data.h"
@@ -45,6 +46,7 @@ class Vey_BattleController : public Component {
   void OnStart() override;
   void OnUpdate() override;
 
+  void ShowBackdropsWhenMade();
   void PrepareBattling();
   void SetBattleBar(float fillAmount);
   static float SmoothValue(float currentValue, float nextValue);
@@ -61,6 +63,7 @@ class Vey_BattleController : public Component {
   Image& m_opponentBG;
   Object& m_btnTapTapTap;
   UI_LiveView& m_liveView;
+  std::array<SpriteRef, 2> m_backdrops;  // the player's and the rivals'
   Handle<Vey_MainGameController> m_gameController;
   const Vey_GameConfig* m_gameConfig = nullptr;
   Tween m_btnTapSeq;

@@ -39,7 +39,8 @@ Vey_MainGameController::Vey_MainGameController(const View& view)
       m_btnBattle(view.btnBattle),
       m_txtHeader(view.txtHeader),
       m_mainUIContent(view.mainUIContent),
-      m_battleController(view.battleController) {}
+      m_battleController(view.battleController),
+      m_battleNeeds(view.battleNeeds) {}
 
 void Vey_MainGameController::OnStart() {
   Purrloop::LiftContent(m_mainCam, m_botAds, m_gameContent);
@@ -166,6 +167,7 @@ void Vey_MainGameController::OnButtonBattle() {
   m_mainUIContent.SetActive(false);
   m_isBattling = true;
   m_phaseController->PrepareToBattle();
+  if (m_battleNeeds) Scenes::ChangeNeeds(m_battleNeeds());
   m_battleController.SetUp(*this);
 }
 

@@ -25,6 +25,7 @@ class Vey_MainGameController : public Component {
     Text& txtHeader;
     Object& mainUIContent;
     Vey_BattleController& battleController;
+    std::function<std::vector<std::string>()> battleNeeds;  // what the scene needs once the battle starts
   };
 
   explicit Vey_MainGameController(const View& view);
@@ -70,6 +71,7 @@ class Vey_MainGameController : public Component {
   Text& m_txtHeader;
   Object& m_mainUIContent;
   Vey_BattleController& m_battleController;
+  std::function<std::vector<std::string>()> m_battleNeeds;
   Handle<Vey_PhaseController> m_phaseController;
 
   std::vector<Vey_CatController*> m_listActiveCats;  // the first one's stem is the loop clock

@@ -6,6 +6,9 @@
 #include "core/game_manager.h"
 #include "core/util/main_game_utils.h"
 #include "engine/storage/loader.h"
+#include "engine/storage/resources.h"
+#include "engine/ui/image.h"
+#include "modes/purrloop/views/art.h"
 #include "modes/veerway/popups/ui_pop_up_vey_end_game.h"
 #include "modes/veerway/veerway_fixture.h"
 #include "modes/veerway/vey_game_config.h"
@@ -93,6 +96,33 @@ TEST_F(Play, KeepsThePlayedPhasesOptionIconsAndLetsTheOthersGo) {
   };
   EXPECT_THAT(made(1), testing::ElementsAre(10, 0, 0));
   EXPECT_THAT(made(2), testing::ElementsAre(0, 0, 0));
+}
+
+// The battle's backdrops cover the stage: the scene holds the one or the other, and neither is a load in play.
+TEST_F(Play, TheBattlesBackdropsAreMadeInPlaceOfTheStage) {
+  Enter(1, "{}", {.draws = true});
+  std::vector<std::string> loads;
+  const Owner listener;
+  Loader::Loaded().Connect(listener, [&](std::string_view what) { loads.emplace_back(what); });
+  const auto isMade = [](const std::string& path) { return Resources::FindSprite(path)->IsReady(); };
+  const std::string stage = GameDataFilePath::BG_PURRLOOP_PATH + std::string("1");
+  const std::string mine = GameDataFilePath::VEY_BATTLE_BG + std::string("1");
+  const std::string theirs = GameDataFilePath::VEY_BATTLE_BG + std::string("2");
+  bot->ChooseBand();
+  EXPECT_TRUE(isMade(stage));
+  EXPECT_FALSE(isMade(mine) || isMade(theirs));
+
+  app->Tap("Battle");
+  const Image& backdrop = *app->Get("My background").Get<Image>();
+  EXPECT_FALSE(backdrop.sprite) << "its colour shows until its picture is made";
+  ASSERT_TRUE(app->StepUntil([&] { return app->Get("Opponent background").Get<Image>()->sprite != nullptr; }, 1));
+  EXPECT_EQ(backdrop.sprite->name, "BattleBG_Phase_1");
+  EXPECT_TRUE(isMade(mine) && isMade(theirs));
+  EXPECT_FALSE(isMade(stage));
+  EXPECT_FALSE(isMade(Purrloop::HudArt("lock_badge")));
+  bot->Fight({});
+  bot->WaitForEnd();
+  EXPECT_THAT(loads, testing::IsEmpty());
 }
 
 TEST_F(Play, ThePhaseListOpensTheSettingsAndCloses) {

@@ -203,14 +203,14 @@ std::vector<std::string> BandResources(int phase) {
   return {DanceFolder(id), GameDataFilePath::PHASE_PATH + id};
 }
 
+std::vector<std::string> BackdropResources(int phase) {
+  return {GameDataFilePath::BG_PURRLOOP_PATH + std::to_string(phase), kProps + "board_" + std::to_string(phase)};
+}
+
 std::vector<std::string> StageResources(int phase, StageIcons icons) {
   const std::string board = kProps + "board_";
-  std::vector<std::string> paths{"UI/",
-                                 "Cat/",
-                                 "Rigs/",
-                                 HudArt(),
-                                 GameDataFilePath::BG_PURRLOOP_PATH + std::to_string(phase),
-                                 board + std::to_string(phase)};
+  std::vector<std::string> paths{"UI/", "Cat/", "Rigs/", HudArt()};
+  std::ranges::move(BackdropResources(phase), std::back_inserter(paths));
   // The props are the phases' alike; each has a board of its own.
   for (const std::string& file : Resources::List(kProps)) {
     if (file.ends_with(".png") && !file.starts_with(board)) paths.push_back(file.substr(0, file.size() - 4));

@@ -37,5 +37,7 @@ struct StageIcons {
 std::vector<std::string> StageResources(int phase, StageIcons icons = {});
 // Of those, what a phase's band needs away from its stage, as a rival or in an offer: its data and dances.
 std::vector<std::string> BandResources(int phase);
+// Of those, the phase's backdrop and board, which are the largest: 11 MiB at 1080x1920.
+std::vector<std::string> BackdropResources(int phase);
 
 }  // namespace Harlune::Purrloop

@@ -4,8 +4,10 @@
 #include "core/game_data_file_path.h"
 #include "core/game_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/resources.h"
 #include "kit/controls.h"
 #include "kit/effects.h"
+#include "modes/purrloop/views/art.h"
 #include "modes/purrloop/views/scenery.h"
 #include "modes/veerway/vey_main_game_controller.h"
 #include "modes/veerway/views/art.h"
@@ -56,6 +58,7 @@ void BuildScene(Object& scene) {
       .txtHeader = kit::Label(turns, "", {.anchor = Anchor::Top, .offset = {0, -260}, .size = {980, 160}}, kit::kTitle),
       .mainUIContent = turns,
       .battleController = BuildBattle(scene),
+      .battleNeeds = [] { return Needs(true); },
   });
   home.OnClick(game, &Controller::OnButtonMenuHome);
   reset.OnClick(game, &Controller::OnButtonReset);
@@ -64,29 +67,43 @@ void BuildScene(Object& scene) {
   BuildPopUpLayer(scene);
 }
 
+}  // namespace
+
 // Of the rival band's stems only those drawn are needed, which is known once the scene starts. The stage is the
-// player's phase's alone, so the other phases' backgrounds and instruments' icons are not.
-std::vector<std::string> SceneResources() {
+// player's phase's alone, so the other phases' backgrounds and instruments' icons are not. The battle's backdrops (10
+// MiB each at 1080x1920) cover the stage: the scene needs one or the other.
+std::vector<std::string> Needs(bool isBattling) {
   const Purrloop::PhaseData* played = GameManager::Instance().CurrentPhase();
-  std::vector<std::string> paths{"Veerway/"};
+  std::vector<std::string> paths;
+  for (const std::string& file : Resources::List("Veerway/")) {
+    const bool isBattleArt = file.starts_with(GameDataFilePath::VEY_BATTLE_BG);
+    if (isBattling ? !file.starts_with(Art("option_")) : !isBattleArt) paths.push_back(file);
+  }
   if (played) paths.push_back(GameDataFilePath::PHASE_SOUND_PATH + played->id);
   for (int phase = 1; phase <= TOTAL_PHASE; ++phase) {
     const bool isPlayed = !played || played->id == std::to_string(phase);  // with none, the check shows why
-    // An option shows its instrument's own icon, neither the one worn on a cat nor a locked one.
-    std::ranges::move(isPlayed ? Purrloop::StageResources(phase, {.inactive = false, .locked = false})
-                               : Purrloop::BandResources(phase),
-                      std::back_inserter(paths));
+    if (!isPlayed) {
+      std::ranges::move(Purrloop::BandResources(phase), std::back_inserter(paths));
+      continue;
+    }
+    // An option shows its instrument's own icon, neither the one worn on a cat nor a locked one; the battle none.
+    std::vector<std::string> stage =
+        Purrloop::StageResources(phase, {.active = !isBattling, .inactive = false, .locked = false});
+    // The stage's backdrop and board are covered then, and its badges and highlights gone with the options.
+    if (isBattling) {
+      for (const std::string& covered : Purrloop::BackdropResources(phase)) std::erase(stage, covered);
+      std::erase(stage, Purrloop::HudArt());
+    }
+    std::ranges::move(stage, std::back_inserter(paths));
   }
   return paths;
 }
 
-}  // namespace
-
 void RegisterVeerway() {
   using namespace GameDataFilePath;
-  Scenes::Register(
-      SceneID::VeerwayMainGame,
-      {"VeerwayMainGame", CheckedBuild("battle", Vey_MainGameController::CheckContent, BuildScene), SceneResources});
+  Scenes::Register(SceneID::VeerwayMainGame,
+                   {"VeerwayMainGame", CheckedBuild("battle", Vey_MainGameController::CheckContent, BuildScene),
+                    [] { return Needs(false); }});
   for (int phase = 1; phase <= TOTAL_PHASE; ++phase) {
     Templates::Register(VEY_PREFAB_MAINGAME_PHASE + std::to_string(phase),
                         [phase](Object& root) { BuildStage(root, phase); });
