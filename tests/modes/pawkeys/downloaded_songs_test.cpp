@@ -194,8 +194,9 @@ TEST_F(DownloadedSong, AMissingOrBrokenFileShowsTheFailurePanel) {
     if (title == kRefused) {
       // A good chart's download may still be under way when the audio is refused; once it has landed, a reload asks
       // for nothing more.
-      if (replies.second.body == Chart(kChart))
+      if (replies.second.body == Chart(kChart)) {
         ASSERT_TRUE(player->StepUntil([] { return DataFolder::Exists("Music/far_away.json"); }, kPatience));
+      }
       const auto requests = server.Requests().size();
       player->Tap("Reload");
       player->WaitFor("Failed", kPatience);
