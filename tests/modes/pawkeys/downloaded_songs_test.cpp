@@ -192,11 +192,15 @@ TEST_F(DownloadedSong, AMissingOrBrokenFileShowsTheFailurePanel) {
     EXPECT_TRUE(Board::ShowsText(title));
     EXPECT_FALSE(Board::Find("Progress"));
     if (title == kRefused) {
-      // A good chart's download may still be under way when the audio is refused; once it has landed, a reload asks
-      // for nothing more.
-      if (replies.second.body == Chart(kChart)) {
-        ASSERT_TRUE(player->StepUntil([] { return DataFolder::Exists("Music/far_away.json"); }, kPatience));
-      }
+      // The download of a good file may still be under way when the other file is refused; once it has landed, a
+      // reload asks for nothing more.
+      const bool isAudioGood = replies.first.body == audio, isChartGood = replies.second.body == Chart(kChart);
+      ASSERT_TRUE(player->StepUntil(
+          [&] {
+            return (!isAudioGood || DataFolder::Exists("Music/far_away.ogg")) &&
+                   (!isChartGood || DataFolder::Exists("Music/far_away.json"));
+          },
+          kPatience));
       const auto requests = server.Requests().size();
       player->Tap("Reload");
       player->WaitFor("Failed", kPatience);
