@@ -44,7 +44,7 @@ void Vey_BattleController::ShowBackdropsWhenMade() {
     if (image->sprite || !backdrop || !backdrop->IsReady()) continue;
     image->sprite = backdrop;
     const Color standIn = image->color;
-    tween::Float(*this, 0, 1, kBackdropFadeSeconds, [image, standIn](float lit) {
+    tween::Float(*image, 0, 1, kBackdropFadeSeconds, [image, standIn](float lit) {
       image->color = Color{Lerp(standIn.r, 1.0f, lit), Lerp(standIn.g, 1.0f, lit), Lerp(standIn.b, 1.0f, lit), 1};
     });
   }

@@ -5,6 +5,7 @@
 #include "audio/sound_manager.h"
 #include "core/game_data_file_path.h"
 #include "core/game_manager.h"
+#include "engine/base/app_state.h"
 #include "engine/base/random.h"
 #include "engine/host/time.h"
 #include "engine/storage/record_json.h"
@@ -60,19 +61,19 @@ void GameController::CheckContent(ContentCheck& check) {
 }
 
 namespace {
-std::optional<int> g_nextTheme;
+AppValue<std::optional<int>> g_nextTheme;  // drawn when the scene is listed, used when it starts
 }  // namespace
 
 std::optional<std::string> GameController::PickNextTheme() {
   const auto themes = LoadAsset<YB_ThemeData>(YB_ThemeData::PATH);
   if (!themes || themes->TotalTheme() == 0) return std::nullopt;
-  g_nextTheme = Random::Int(0, themes->TotalTheme());
-  return themes->Theme(*g_nextTheme).name;
+  *g_nextTheme = Random::Int(0, themes->TotalTheme());
+  return themes->Theme(**g_nextTheme).name;
 }
 
 void GameController::SetupTheme() {
-  const int drawn = std::exchange(g_nextTheme, std::nullopt).value_or(Random::Int(0, m_view.themeManager.TotalTheme()));
-  m_view.themeManager.ViewTheme(drawn);
+  const std::optional<int> picked = std::exchange(*g_nextTheme, std::nullopt);
+  m_view.themeManager.ViewTheme(picked ? *picked : Random::Int(0, m_view.themeManager.TotalTheme()));
   const YB_Theme& theme = m_view.themeManager.CurrentTheme();
   m_startSortingOrder = theme.sortingOrderOffset == 1 ? SORTING_ORDER_INCREASE : SORTING_ORDER_DECREASE;
   m_view.skinManager.SetSkin(theme.name);
